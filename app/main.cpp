@@ -1,0 +1,27 @@
+#include "screen_registry.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[]) {
+    // Without a display Qt would print a long plugin error and abort.
+    const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    if (!platformChosen && !qEnvironmentVariableIsSet("DISPLAY") &&
+        !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+        std::fputs("attrattori: nessuno schermo grafico disponibile (DISPLAY non impostato); "
+                   "avviare il programma in una sessione grafica.\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("attrattori"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon16.png")));
+
+    ScreenRegistry screens;
+    screens.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,40 @@
+#include "screen_registry.h"
+
+#include "frm4.h"
+#include "frm_attrattori.h"
+#include "frm_oscilla.h"
+
+ScreenRegistry::ScreenRegistry() : attrattori_(std::make_unique<frmAttrattori>()) {
+    attrattori_->Load();
+    connect(attrattori_.get(), &frmAttrattori::showSensitivityScreen, this,
+            [this] { oscilla().Show(); });
+    connect(attrattori_.get(), &frmAttrattori::rChosen, this, &ScreenRegistry::setSensitivityR);
+}
+
+ScreenRegistry::~ScreenRegistry() = default;
+
+void ScreenRegistry::start() { attrattori_->Show(); }
+
+FrmOscilla& ScreenRegistry::oscilla() {
+    if (!oscilla_) {
+        oscilla_ = std::make_unique<FrmOscilla>();
+        oscilla_->Load();
+        connect(oscilla_.get(), &FrmOscilla::showAttractorScreen, this,
+                [this] { attrattori_->Show(); });
+        connect(oscilla_.get(), &FrmOscilla::showButterflyScreen, this,
+                [this] { farfalla().Show(); });
+    }
+    return *oscilla_;
+}
+
+frm4& ScreenRegistry::farfalla() {
+    if (!farfalla_) {
+        farfalla_ = std::make_unique<frm4>();
+        farfalla_->Load();
+        connect(farfalla_.get(), &frm4::showSensitivityScreen, this,
+                [this] { oscilla().Show(); });
+    }
+    return *farfalla_;
+}
+
+void ScreenRegistry::setSensitivityR(const QString& text) { oscilla().txtR->setText(text); }

@@ -1,0 +1,150 @@
+#include "controls.h"
+
+#include "twips.h"
+
+#include <QMouseEvent>
+#include <QTextOption>
+
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+QString cssColour(QRgb c) {
+    return QStringLiteral("rgb(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
+}
+
+QRect pixels(const QRect& twips) {
+    return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+} // namespace
+
+Label::Label(QWidget* parent, const QString& caption, QRgb foreColor, const QRect& twips,
+             const QFont& font, LabelStyle style)
+    : QLabel(parent), foreColor_(foreColor), style_(style) {
+    setFont(font);
+    setGeometry(pixels(twips));
+    setWordWrap(style.wordWrap);
+    setAlignment((style.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_TranslucentBackground, style.transparent);
+    setAutoFillBackground(!style.transparent);
+    applyPalette();
+    setCaption(caption);
+}
+
+void Label::setCaption(const QString& caption) {
+    setText(caption);
+    if (style_.autoSize)
+        resize(sizeHint());
+}
+
+void Label::setForeColor(QRgb colour) {
+    foreColor_ = colour;
+    applyPalette();
+}
+
+void Label::setFontBold(bool bold) {
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+    if (style_.autoSize)
+        resize(sizeHint());
+}
+
+void Label::applyPalette() {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, QColor(foreColor_));
+    if (!style_.transparent)
+        p.setColor(QPalette::Window, QColor(style_.backColor));
+    setPalette(p);
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    emit MouseMove();
+}
+
+void Label::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+CommandButton::CommandButton(QWidget* parent, const QString& caption, QRgb backColor,
+                             const QRect& twips, const QFont& font)
+    : QPushButton(caption, parent) {
+    setFont(font);
+    setGeometry(pixels(twips));
+    const QColor back(backColor);
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                 " border: 2px outset %1; border-color: %2 %3 %3 %2; }"
+                                 "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
+                                 "QPushButton:focus { outline: none; }")
+                      .arg(cssColour(backColor), back.lighter(150).name(),
+                           back.darker(200).name()));
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& twips,
+                       const QFont& font) {
+    auto* box = new QLineEdit(parent);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setFont(font);
+    box->setGeometry(pixels(twips));
+    box->setText(text);
+    box->setCursorPosition(0);
+    return box;
+}
+
+MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& text, QRgb backColor,
+                                   const QRect& twips, const QFont& font)
+    : QPlainTextEdit(parent) {
+    setFont(font);
+    setGeometry(pixels(twips));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::Box);
+    document()->setDocumentMargin(1);
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight);
+    document()->setDefaultTextOption(option);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, QColor(backColor));
+    p.setColor(QPalette::Text, Qt::black);
+    setPalette(p);
+    setText(text);
+}
+
+void MultiLineTextBox::setText(const QString& text) {
+    setPlainText(text);
+    moveCursor(QTextCursor::Start);
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& caption, OptionColours colours,
+                     const QRect& twips, const QFont& font) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setFont(font);
+    frame->setGeometry(pixels(twips));
+    frame->setStyleSheet(QStringLiteral("QGroupBox { background-color: %1; color: %2;"
+                                        " border: 1px solid %2; margin-top: 0px; }"
+                                        "QGroupBox::title { subcontrol-origin: padding;"
+                                        " left: 6px; top: -1px; padding: 0 2px; }")
+                             .arg(cssColour(colours.back), cssColour(colours.fore)));
+    return frame;
+}
+
+QRadioButton* makeOptionButton(QGroupBox* frame, const QString& caption, OptionColours colours,
+                               const QRect& twips, const QFont& font) {
+    auto* option = new QRadioButton(caption, frame);
+    option->setFont(font);
+    option->setGeometry(pixels(twips));
+    option->setStyleSheet(QStringLiteral("QRadioButton { background-color: %1; color: %2; }")
+                              .arg(cssColour(colours.back), cssColour(colours.fore)));
+    return option;
+}
+
+} // namespace platform

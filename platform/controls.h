@@ -1,0 +1,89 @@
+#pragma once
+// The screens' controls, placed from twips: labels, graphical command
+// buttons, text boxes, option buttons in a frame.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRgb>
+
+namespace platform {
+
+struct LabelStyle {
+    bool autoSize = false;    // fits its caption
+    bool wordWrap = false;    // wraps within its width
+    bool alignRight = false;  // text aligned right
+    bool transparent = true;  // BackStyle 0
+    QRgb backColor = 0;       // when opaque
+};
+
+// A label that raises Click and MouseMove. It keeps mouse moves to itself,
+// so a move over it never counts as a move over the screen's background.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& caption, QRgb foreColor, const QRect& twips,
+          const QFont& font, LabelStyle style = {});
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption);
+    QRgb ForeColor() const { return foreColor_; }
+    void setForeColor(QRgb colour);
+    bool FontBold() const { return font().bold(); }
+    void setFontBold(bool bold);
+
+signals:
+    void Click();
+    void MouseMove();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void applyPalette();
+    QRgb foreColor_;
+    LabelStyle style_;
+};
+
+// A graphical command button: its back colour shows.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(QWidget* parent, const QString& caption, QRgb backColor, const QRect& twips,
+                  const QFont& font);
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+};
+
+// A one-line text box that accepts texts of any length.
+QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& twips, const QFont& font);
+
+// A text box of several lines, text aligned right.
+class MultiLineTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    MultiLineTextBox(QWidget* parent, const QString& text, QRgb backColor, const QRect& twips,
+                     const QFont& font);
+
+    QString text() const { return toPlainText(); }
+    void setText(const QString& text);
+};
+
+struct OptionColours {
+    QRgb back;
+    QRgb fore;
+};
+
+QGroupBox* makeFrame(QWidget* parent, const QString& caption, OptionColours colours,
+                     const QRect& twips, const QFont& font);
+// An option button placed within its frame.
+QRadioButton* makeOptionButton(QGroupBox* frame, const QString& caption, OptionColours colours,
+                               const QRect& twips, const QFont& font);
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+// The layout's fonts, mapped to installed families of similar metrics, at
+// pixel sizes (points at 96 dots per inch) so that layout does not depend on
+// the display's reported resolution.
+
+#include <QFont>
+
+namespace platform {
+
+enum class FontFace {
+    SansSerif, // the layout's "MS Sans Serif", also the screens' default font
+    Courier,
+    Verdana,
+};
+
+struct FontStyle {
+    bool bold = true;
+    bool italic = false;
+};
+
+QFont layoutFont(FontFace face, double points, FontStyle style = {});
+
+// The screens' default font: MS Sans Serif 8.25, regular.
+QFont defaultFont();
+
+} // namespace platform

@@ -1,0 +1,56 @@
+#include "form.h"
+
+#include "services.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QScreen>
+
+namespace platform {
+
+Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips,
+           QRgb backColor)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(caption);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(backColor));
+    setPalette(p);
+    setAutoFillBackground(true);
+    resize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
+    setMouseTracking(true);
+}
+
+void Form::Show() {
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::mouseMoveEvent(QMouseEvent* event) {
+    // Moves over controls that do not take them arrive here too.
+    if (childAt(event->position().toPoint()) == nullptr)
+        Form_MouseMove();
+    QWidget::mouseMoveEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous()) {
+        event->ignore();
+        endProgram();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// Base of the screens: a top-level window with a caption, a back colour, a
+// client size from twips and a title bar without control box. It is centred
+// the first time it is shown and reappears where it was afterwards.
+
+#include <QRgb>
+#include <QWidget>
+
+namespace platform {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(const QString& caption, int clientWidthTwips, int clientHeightTwips,
+         QRgb backColor = qRgb(0, 0, 128));
+
+    // Runs once, right after the screen is created.
+    virtual void Load() {}
+
+    // Makes the screen visible and active, without waiting.
+    void Show();
+    void Hide() { hide(); }
+
+protected:
+    // A move over the screen's own background, not over a control.
+    virtual void Form_MouseMove() {}
+
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // The screens offer no close box; a close by the window system ends the
+    // program, as the end buttons do.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool placed_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#include "line_control.h"
+
+#include "twips.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace platform {
+
+LineControl::LineControl(QWidget* parent, int x1Twips, int y1Twips, int x2Twips, int y2Twips,
+                         QRgb borderColor, int borderWidth)
+    : QWidget(parent), p1_(twipsToPixels(x1Twips), twipsToPixels(y1Twips)),
+      p2_(twipsToPixels(x2Twips), twipsToPixels(y2Twips)), colour_(borderColor),
+      width_(std::max(1, borderWidth)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    const int pad = width_;
+    const QRect box = QRect(p1_, p2_).normalized().adjusted(-pad, -pad, pad, pad);
+    setGeometry(box);
+}
+
+void LineControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(colour_), width_, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(p1_ - pos(), p2_ - pos());
+}
+
+} // namespace platform

@@ -1,0 +1,310 @@
+#include "picture_box.h"
+
+#include "runtime.h"
+#include "twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Segments are clipped to the client area widened by this many pixels, so
+// that huge coordinates never reach the integer rasteriser.
+constexpr double clipMargin = 16.0;
+
+// Liang–Barsky clipping of a segment to [lo, hi] on both axes.
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo,
+                 double xhi, double yhi) {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - xlo, xhi - x1, y1 - ylo, yhi - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const double ox = x1;
+    const double oy = y1;
+    x1 = ox + t0 * dx;
+    y1 = oy + t0 * dy;
+    x2 = ox + t1 * dx;
+    y2 = oy + t1 * dy;
+    return true;
+}
+
+int mouseButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+int shiftState(Qt::KeyboardModifiers modifiers) {
+    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) |
+           (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
+           (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resizeClient(1, 1);
+}
+
+void PictureBox::setGeometryTwips(int left, int top, int width, int height) {
+    const QRect outer = twipsRect(left, top, width, height);
+    setGeometry(outer);
+    const int b = borderWidth();
+    resizeClient(std::max(1, outer.width() - 2 * b), std::max(1, outer.height() - 2 * b));
+}
+
+void PictureBox::setBorder(Border border) {
+    const int oldWidth = borderWidth();
+    border_ = border;
+    const int grow = 2 * (oldWidth - borderWidth());
+    resizeClient(std::max(1, image_.width() + grow), std::max(1, image_.height() + grow));
+    update();
+}
+
+int PictureBox::borderWidth() const {
+    switch (border_) {
+    case Border::None:
+        return 0;
+    case Border::FlatSingle:
+        return 1;
+    case Border::Sunken3D:
+        return 2;
+    }
+    return 0;
+}
+
+void PictureBox::resizeClient(int width, int height) {
+    image_ = QImage(width, height, QImage::Format_RGB32);
+    pixels_ = reinterpret_cast<QRgb*>(image_.bits());
+    stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    if (!userScaleX_)
+        scaleWidth_ = static_cast<float>(width);
+    if (!userScaleY_)
+        scaleHeight_ = static_cast<float>(height);
+    restoreBackground();
+}
+
+void PictureBox::setBackColor(QRgb colour) {
+    backColor_ = colour;
+    restoreBackground();
+}
+
+void PictureBox::setPicture(const QImage& picture) {
+    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    restoreBackground();
+}
+
+void PictureBox::setScaleWidth(float width) {
+    scaleWidth_ = width;
+    userScaleX_ = true;
+}
+
+void PictureBox::setScaleHeight(float height) {
+    scaleHeight_ = height;
+    userScaleY_ = true;
+}
+
+void PictureBox::setDrawWidth(int width) { drawWidth_ = std::max(1, width); }
+
+void PictureBox::restoreBackground() {
+    image_.fill(backColor_);
+    if (!picture_.isNull()) {
+        QPainter painter(&image_);
+        painter.drawImage(0, 0, picture_);
+    }
+    pixels_ = reinterpret_cast<QRgb*>(image_.bits());
+    markDirty();
+}
+
+void PictureBox::Cls() {
+    image_.fill(backColor_);
+    markDirty();
+}
+
+void PictureBox::Refresh() {
+    restoreBackground();
+    repaint();
+}
+
+void PictureBox::markDirty() {
+    if (!updatePending_) {
+        updatePending_ = true;
+        update();
+    }
+}
+
+double PictureBox::toPixelX(float x) const {
+    if (!userScaleX_)
+        return roundHalfEven(static_cast<double>(x));
+    return roundHalfEven(static_cast<double>(x) * image_.width() / scaleWidth_);
+}
+
+double PictureBox::toPixelY(float y) const {
+    if (!userScaleY_)
+        return roundHalfEven(static_cast<double>(y));
+    return roundHalfEven(static_cast<double>(y) * image_.height() / scaleHeight_);
+}
+
+void PictureBox::dot(int px, int py, QRgb colour) {
+    const int w = drawWidth_;
+    const int left = px - w / 2;
+    const int top = py - w / 2;
+    const int x0 = std::max(left, 0);
+    const int y0 = std::max(top, 0);
+    const int x1 = std::min(left + w, image_.width());
+    const int y1 = std::min(top + w, image_.height());
+    const QRgb value = colour | 0xff000000u;
+    for (int y = y0; y < y1; ++y) {
+        QRgb* row = pixels_ + y * stride_;
+        for (int x = x0; x < x1; ++x)
+            row[x] = value;
+    }
+}
+
+void PictureBox::PSet(float x, float y, QRgb colour) {
+    const double px = toPixelX(x);
+    const double py = toPixelY(y);
+    // Written so that NaN fails the test: a point that cannot be placed is skipped.
+    const double reach = drawWidth_;
+    if (!(px > -reach && px < image_.width() + reach && py > -reach &&
+          py < image_.height() + reach))
+        return;
+    const int ix = static_cast<int>(px);
+    const int iy = static_cast<int>(py);
+    if (drawWidth_ == 1) {
+        if (ix >= 0 && iy >= 0 && ix < image_.width() && iy < image_.height())
+            pixels_[iy * stride_ + ix] = colour | 0xff000000u;
+    } else {
+        dot(ix, iy, colour);
+    }
+    markDirty();
+}
+
+void PictureBox::Line(float x1, float y1, float x2, float y2, QRgb colour) {
+    double px1 = toPixelX(x1);
+    double py1 = toPixelY(y1);
+    double px2 = toPixelX(x2);
+    double py2 = toPixelY(y2);
+    if (!std::isfinite(px1) || !std::isfinite(py1) || !std::isfinite(px2) || !std::isfinite(py2))
+        return;
+    const double m = clipMargin + drawWidth_;
+    if (!clipSegment(px1, py1, px2, py2, -m, -m, image_.width() + m, image_.height() + m))
+        return;
+    const QPoint a(static_cast<int>(std::lround(px1)), static_cast<int>(std::lround(py1)));
+    const QPoint b(static_cast<int>(std::lround(px2)), static_cast<int>(std::lround(py2)));
+    if (a == b) {
+        // A zero-length segment still leaves a dot of its colour.
+        dot(a.x(), a.y(), colour);
+    } else {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(QColor(colour), drawWidth_, Qt::SolidLine,
+                            drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
+        painter.drawLine(a, b);
+    }
+    markDirty();
+}
+
+void PictureBox::Circle(float x, float y, float radius, QRgb colour) {
+    const double cx = toPixelX(x);
+    const double cy = toPixelY(y);
+    const double r = userScaleX_ ? static_cast<double>(radius) * image_.width() / scaleWidth_
+                                 : static_cast<double>(radius);
+    const double limit = image_.width() + image_.height() + clipMargin;
+    if (!(std::abs(cx) < limit + std::abs(r) && std::abs(cy) < limit + std::abs(r) &&
+          std::abs(r) < 4 * limit))
+        return;
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(colour), drawWidth_));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(cx, cy), std::abs(r), std::abs(r));
+    markDirty();
+}
+
+void PictureBox::moveChild(QWidget* child, float x, float y) {
+    const double px = toPixelX(x);
+    const double py = toPixelY(y);
+    const double limit = 1 << 20;
+    if (!(std::abs(px) < limit && std::abs(py) < limit))
+        return;
+    child->move(static_cast<int>(px) + borderWidth(), static_cast<int>(py) + borderWidth());
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    updatePending_ = false;
+    QPainter painter(this);
+    const int b = borderWidth();
+    if (border_ == Border::FlatSingle) {
+        painter.setPen(Qt::black);
+        painter.drawRect(0, 0, width() - 1, height() - 1);
+    } else if (border_ == Border::Sunken3D) {
+        const QRect r = rect();
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.setPen(QColor(64, 64, 64));
+        painter.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+        painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+        painter.setPen(QColor(212, 208, 200));
+        painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+        painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    }
+    painter.drawImage(b, b, image_);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    const int b = borderWidth();
+    const QPointF p = event->position() - QPointF(b, b);
+    const double px = std::floor(p.x());
+    const double py = std::floor(p.y());
+    if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height())
+        return;
+    const float x = static_cast<float>(px * scaleWidth_ / image_.width());
+    const float y = static_cast<float>(py * scaleHeight_ / image_.height());
+    emit MouseDown(mouseButton(event->button()), shiftState(event->modifiers()), x, y);
+}
+
+void PictureBox::showEvent(QShowEvent* event) {
+    // Shown again after its screen was hidden: the drawing is gone, as the
+    // navigation between screens requires. A restore from the task bar is
+    // spontaneous and keeps it.
+    if (!event->spontaneous())
+        restoreBackground();
+    QWidget::showEvent(event);
+}
+
+} // namespace platform

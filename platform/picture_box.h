@@ -1,0 +1,92 @@
+#pragma once
+// A picture box: a Surface kept in a QImage of its client size, with an
+// optional user scale, a background colour and a background picture.
+//
+// It keeps its drawing when the window is merely exposed; it goes back to
+// its background on Cls, on Refresh and when its screen is shown again.
+
+#include "surface.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace platform {
+
+class PictureBox : public QWidget, public Surface {
+    Q_OBJECT
+public:
+    enum class Border { None, FlatSingle, Sunken3D };
+
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // Places the box from its outer geometry in twips; the client area is
+    // the outer size less the border on each side.
+    void setGeometryTwips(int left, int top, int width, int height);
+    void setBorder(Border border);
+    int borderWidth() const;
+    int clientWidth() const { return image_.width(); }
+    int clientHeight() const { return image_.height(); }
+
+    QRgb BackColor() const { return backColor_; }
+    void setBackColor(QRgb colour);
+    void setPicture(const QImage& picture);
+
+    float ScaleWidth() const override { return scaleWidth_; }
+    float ScaleHeight() const override { return scaleHeight_; }
+    // A user scale: the client measures this many units; the other axis keeps its scale.
+    void setScaleWidth(float width);
+    void setScaleHeight(float height);
+
+    int DrawWidth() const override { return drawWidth_; }
+    void setDrawWidth(int width) override;
+    QRgb ForeColor() const override { return foreColor_; }
+    void setForeColor(QRgb colour) override { foreColor_ = colour; }
+
+    void Cls() override;
+    void Refresh() override;
+    void PSet(float x, float y, QRgb colour) override;
+    using Surface::Line;
+    void Line(float x1, float y1, float x2, float y2, QRgb colour) override;
+    void Circle(float x, float y, float radius, QRgb colour) override;
+
+    // Moves a child control to (x, y) in the box's scale.
+    void moveChild(QWidget* child, float x, float y);
+
+    // A deep copy of the client area as drawn.
+    QImage image() const { return image_.copy(); }
+    QRgb pixel(int x, int y) const { return image_.pixel(x, y); }
+
+signals:
+    // A press in the client area, in the box's scale. Button: 1 left, 2 right,
+    // 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt.
+    void MouseDown(int button, int shift, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void resizeClient(int width, int height);
+    void restoreBackground();
+    void markDirty();
+    double toPixelX(float x) const;
+    double toPixelY(float y) const;
+    void dot(int px, int py, QRgb colour);
+
+    QImage image_;
+    QRgb* pixels_ = nullptr;
+    qsizetype stride_ = 0; // in pixels
+    QImage picture_;
+    QRgb backColor_ = qRgb(255, 255, 255);
+    QRgb foreColor_ = qRgb(0, 0, 0);
+    Border border_ = Border::None;
+    float scaleWidth_ = 0;
+    float scaleHeight_ = 0;
+    bool userScaleX_ = false;
+    bool userScaleY_ = false;
+    int drawWidth_ = 1;
+    bool updatePending_ = false;
+};
+
+} // namespace platform

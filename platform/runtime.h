@@ -1,0 +1,73 @@
+#pragma once
+// Numeric and text services shared by every screen.
+//
+// Single is float, Double is double, Integer is int16_t, Long is int32_t.
+// The numeric helpers are inline: the diagrams call them hundreds of
+// thousands of times per drawing.
+
+#include <QRgb>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace platform {
+
+// Nearest integral value, halves to even, in the default rounding mode.
+// Never std::round / qRound: they round halves away from zero.
+inline float roundHalfEven(float x) { return std::nearbyint(x); }
+inline double roundHalfEven(double x) { return std::nearbyint(x); }
+
+namespace detail {
+template <typename Int> Int saturatingRound(double x) {
+    // NaN has no nearest integer; 0 keeps callers well-defined.
+    if (std::isnan(x))
+        return 0;
+    const double r = std::nearbyint(x);
+    if (r <= static_cast<double>(std::numeric_limits<Int>::min()))
+        return std::numeric_limits<Int>::min();
+    if (r >= static_cast<double>(std::numeric_limits<Int>::max()))
+        return std::numeric_limits<Int>::max();
+    return static_cast<Int>(r);
+}
+} // namespace detail
+
+// Integer conversion, halves to even; saturates outside −32768..32767.
+inline std::int16_t toInteger(double x) { return detail::saturatingRound<std::int16_t>(x); }
+// Long conversion, halves to even; saturates outside the 32-bit range.
+inline std::int32_t toLong(double x) { return detail::saturatingRound<std::int32_t>(x); }
+
+// Colour from components 0..256; above 255 counts as 255 (callers pass 256
+// for a full component), below 0 as 0.
+inline QRgb rgb(int r, int g, int b) {
+    const auto c = [](int v) { return std::clamp(v, 0, 255); };
+    return qRgb(c(r), c(g), c(b));
+}
+
+// Leading number of a text as a Double: blanks, tabs and line feeds are
+// skipped wherever they stand; optional sign, digits, at most one ".",
+// optional exponent (E or D, sign, digits). No digits give 0.
+double parseLeadingNumber(const QString& text);
+
+// Every "," replaced by ".", then the leading number.
+double parseDecimalText(const QString& text);
+
+// Returns the text with every "," replaced by ".".
+QString replaceCommas(const QString& text);
+
+// pattern is "0.0" or "0.00": at least one integer digit, one decimal per "0"
+// after the point, halves away from zero, the system's decimal separator.
+QString formatNumber(double x, const QString& pattern);
+
+// Up to 15 significant digits, no trailing zeros, the system's decimal
+// separator, "-" before a negative value.
+QString numberToText(double x);
+
+// Like numberToText but always with "." and with one blank before a value
+// that is not negative. Integers print all their digits.
+QString numberToSignedText(double x);
+QString numberToSignedText(int x);
+
+} // namespace platform

@@ -1,0 +1,78 @@
+#include "services.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTime>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace platform {
+
+float UnitRandom::next() {
+    constexpr std::uint64_t multiplier = 48271;
+    constexpr std::uint64_t modulus = 2147483647; // 2^31 − 1
+    state = static_cast<std::uint32_t>(state * multiplier % modulus);
+    // state lies in 1 .. 2^31 − 2; its top 24 bits are exact in a Single.
+    return static_cast<float>(state >> 7) / 16777216.0f;
+}
+
+namespace {
+
+class RealServices final : public Services {
+public:
+    float randomUnit() override { return generator.next(); }
+
+    float clockSeconds() override {
+        return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+    }
+
+    void pumpEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+    void wait(double seconds) override {
+        // Sleeps in a local event loop until a precise single-shot timer on
+        // the monotonic clock fires; handlers that arrive meanwhile run
+        // inside it, and a wait started by one of them finishes first.
+        QEventLoop loop;
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timer.start(std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0)));
+        // Events already pending run even when the interval is zero.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (timer.isActive())
+            loop.exec();
+    }
+
+    void showMessage(const QString& text) override {
+        QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
+                        QMessageBox::Ok, QApplication::activeWindow());
+        box.exec();
+    }
+
+    [[noreturn]] void endProgram() override { std::exit(0); }
+
+    void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
+
+private:
+    UnitRandom generator;
+};
+
+Services* installed = nullptr;
+
+RealServices& realServices() {
+    static RealServices real;
+    return real;
+}
+
+} // namespace
+
+Services& services() { return installed ? *installed : realServices(); }
+
+void installServices(Services* replacement) { installed = replacement; }
+
+} // namespace platform

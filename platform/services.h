@@ -1,0 +1,56 @@
+#pragma once
+// Effects that handlers call, behind one seam. The program runs on the real
+// services; tests install a fake (instant clock, recorded message, URL, end).
+
+#include <QString>
+#include <QUrl>
+
+#include <cstdint>
+
+namespace platform {
+
+// One uniform generator for the whole program, never reseeded: the minimal
+// standard Lehmer generator (multiplier 48271, modulus 2^31 − 1, seed 1).
+// Its top 24 bits give a Single in [0, 1) exactly.
+class UnitRandom {
+public:
+    float next();
+
+private:
+    std::uint32_t state = 1;
+};
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    virtual float randomUnit() = 0;
+    // Seconds since local midnight, with fractions.
+    virtual float clockSeconds() = 0;
+    // Runs the pending events of every screen, then returns.
+    virtual void pumpEvents() = 0;
+    // Sleeps in the event loop for the interval, running every handler that
+    // arrives meanwhile; a wait started inside it runs to its end first.
+    virtual void wait(double seconds) = 0;
+    // Modal box with the text, OK and no icon; returns when closed.
+    virtual void showMessage(const QString& text) = 0;
+    // Ends the process with status 0. The real one never returns.
+    virtual void endProgram() = 0;
+    // Opens the address in the user's browser; failure is ignored.
+    virtual void openUrl(const QUrl& url) = 0;
+};
+
+// The services in force: the real ones unless a test installed others.
+Services& services();
+// Installs replacement services (not owned); nullptr restores the real ones.
+void installServices(Services* replacement);
+
+inline float randomUnit() { return services().randomUnit(); }
+inline float clockSeconds() { return services().clockSeconds(); }
+inline void pumpEvents() { services().pumpEvents(); }
+inline void waitSeconds(double seconds) { services().wait(seconds); }
+inline void showMessage(const QString& text) { services().showMessage(text); }
+inline void endProgram() { services().endProgram(); }
+inline void openUrl(const QUrl& url) { services().openUrl(url); }
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+// The drawing interface that plot code draws on. Coordinates are in the
+// surface's scale units; colours are explicit except for the Line overload
+// that uses ForeColor.
+
+#include <QRgb>
+
+namespace platform {
+
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    virtual float ScaleWidth() const = 0;
+    virtual float ScaleHeight() const = 0;
+
+    virtual int DrawWidth() const = 0;
+    virtual void setDrawWidth(int width) = 0;
+
+    virtual QRgb ForeColor() const = 0;
+    virtual void setForeColor(QRgb colour) = 0;
+
+    // Erase to BackColor.
+    virtual void Cls() = 0;
+    // Erase to BackColor and the background picture.
+    virtual void Refresh() = 0;
+
+    // A dot DrawWidth pixels across, centred on (x, y).
+    virtual void PSet(float x, float y, QRgb colour) = 0;
+    virtual void Line(float x1, float y1, float x2, float y2, QRgb colour) = 0;
+    void Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2, y2, ForeColor()); }
+    // Unfilled outline; radius in horizontal units.
+    virtual void Circle(float x, float y, float radius, QRgb colour) = 0;
+};
+
+} // namespace platform

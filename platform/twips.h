@@ -1,0 +1,18 @@
+#pragma once
+// Layout is stored in twips; at run time the screens measure in pixels.
+
+#include "runtime.h"
+
+#include <QRect>
+
+namespace platform {
+
+constexpr double twipsPerPixel = 15.0;
+
+inline int twipsToPixels(int twips) { return toLong(twips / twipsPerPixel); }
+
+inline QRect twipsRect(int left, int top, int width, int height) {
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+} // namespace platform
