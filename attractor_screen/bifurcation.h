@@ -1,0 +1,16 @@
+#pragma once
+// The bifurcation diagram of the right-hand plot, and the choice of R by a
+// press on it.
+
+#include "surface.h"
+
+#include <QRgb>
+
+// The 200,000 points (steps 501 to 700 of each of the 1000 coefficients) in
+// the given colour, in the surface's current DrawWidth. Neither refreshes
+// nor sets DrawWidth: the caller does.
+void drawBifurcation(platform::Surface& pic2, QRgb colour);
+
+// The R chosen by a press at X on a plot W2 pixels wide: a whole number of
+// hundredths, 2 at the left edge, 3.99 at the rightmost column of 321.
+double chosenR(float x, float w2);

@@ -1,0 +1,38 @@
+#pragma once
+// The loop that both bifurcation diagrams share: 1000 coefficients c from 2
+// in steps of 0.002, accumulated as a Single, and 700 map steps each, with the
+// Single value x set to 0.5 once and carried from one coefficient to the next.
+
+#include <cmath>
+#include <cstdint>
+
+namespace platform {
+
+constexpr int bifurcationStepsPerCoefficient = 700;
+
+// Calls visit(c, x, xn) for every step i >= firstVisitedStep of every
+// coefficient, where xn = (x·c)·(1 − x) is formed in Double and rounded to a
+// Single, and x is the value before the step.
+template <typename Visit> void sweepBifurcation(std::int16_t firstVisitedStep, Visit&& visit) {
+    float c = 2.0f;
+    float x = 0.5f;
+    do {
+        for (std::int16_t i = 1; i <= bifurcationStepsPerCoefficient; ++i) {
+            const float xn = static_cast<float>((static_cast<double>(x) * c) *
+                                                (1.0 - static_cast<double>(x)));
+            if (i >= firstVisitedStep)
+                visit(c, x, xn);
+            x = xn;
+        }
+        c = static_cast<float>(static_cast<double>(c) + 0.002);
+    } while (c < 4.0f);
+}
+
+// The column of coefficient c on a plot W pixels wide: 2 at column 1, 4 at
+// column W + 1. W·c is rounded to a Single before the rounding to integer.
+inline float bifurcationColumn(float w, float c) { return std::nearbyint(w * c / 2.0f) - w + 1.0f; }
+
+// The row of a value v of [0, 1] on a plot H pixels high: 1 at row 0, 0 at row H.
+inline float bifurcationRow(float h, float v) { return h - std::nearbyint(h * v); }
+
+} // namespace platform
