@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +18,6 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("attrattori"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon16.png")));
 
     ScreenRegistry screens;
     screens.start();

@@ -4,7 +4,19 @@
 #include "frm_attrattori.h"
 #include "frm_oscilla.h"
 
+#include <QIcon>
+
+namespace {
+
+// The same 16 × 16 circular emblem on every screen.
+void giveIcon(QWidget& screen) {
+    screen.setWindowIcon(QIcon(QStringLiteral(":/icon16.png")));
+}
+
+} // namespace
+
 ScreenRegistry::ScreenRegistry() : attrattori_(std::make_unique<frmAttrattori>()) {
+    giveIcon(*attrattori_);
     attrattori_->Load();
     connect(attrattori_.get(), &frmAttrattori::showSensitivityScreen, this,
             [this] { oscilla().Show(); });
@@ -13,11 +25,14 @@ ScreenRegistry::ScreenRegistry() : attrattori_(std::make_unique<frmAttrattori>()
 
 ScreenRegistry::~ScreenRegistry() = default;
 
-void ScreenRegistry::start() { attrattori_->Show(); }
+void ScreenRegistry::start() {
+    attrattori_->Show();
+}
 
 FrmOscilla& ScreenRegistry::oscilla() {
     if (!oscilla_) {
         oscilla_ = std::make_unique<FrmOscilla>();
+        giveIcon(*oscilla_);
         oscilla_->Load();
         connect(oscilla_.get(), &FrmOscilla::showAttractorScreen, this,
                 [this] { attrattori_->Show(); });
@@ -30,11 +45,13 @@ FrmOscilla& ScreenRegistry::oscilla() {
 frm4& ScreenRegistry::farfalla() {
     if (!farfalla_) {
         farfalla_ = std::make_unique<frm4>();
+        giveIcon(*farfalla_);
         farfalla_->Load();
-        connect(farfalla_.get(), &frm4::showSensitivityScreen, this,
-                [this] { oscilla().Show(); });
+        connect(farfalla_.get(), &frm4::showSensitivityScreen, this, [this] { oscilla().Show(); });
     }
     return *farfalla_;
 }
 
-void ScreenRegistry::setSensitivityR(const QString& text) { oscilla().txtR->setText(text); }
+void ScreenRegistry::setSensitivityR(const QString& text) {
+    oscilla().txtR->setText(text);
+}

@@ -33,7 +33,6 @@ void Form::Show() {
         }
     }
     show();
-    raise();
     activateWindow();
 }
 

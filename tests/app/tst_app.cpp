@@ -1,9 +1,217 @@
-// Placeholder: replaced by the real tests of this folder.
+// The application shell: start-up, creation on first touch, navigation, the
+// hand-off of a chosen R, the end buttons and the windows themselves.
+
+#include "fake_services.h"
+#include "frm4.h"
+#include "frm_attrattori.h"
+#include "frm_oscilla.h"
+#include "screen_registry.h"
+#include "services.h"
+#include "site.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
-class Tstapp : public QObject {
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr char childModeVariable[] = "ATTRATTORI_TST_APP_CHILD";
+
+// Visible screens, in a fixed order, by caption start.
+QStringList visibleScreens(ScreenRegistry& screens) {
+    QStringList out;
+    if (screens.attrattori().isVisible())
+        out << QStringLiteral("attrattori");
+    if (screens.hasOscilla() && screens.oscilla().isVisible())
+        out << QStringLiteral("oscilla");
+    if (screens.hasFarfalla() && screens.farfalla().isVisible())
+        out << QStringLiteral("farfalla");
+    return out;
+}
+
+void click(QPushButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+class TstApp : public QObject {
     Q_OBJECT
+
+private slots:
+    void init() {
+        fake = std::make_unique<fixture::FakeServices>();
+        screens = std::make_unique<ScreenRegistry>();
+        screens->start();
+    }
+    void cleanup() {
+        screens.reset();
+        fake.reset();
+    }
+
+    void startsOnTheAttractorScreenAlone() {
+        QCOMPARE(visibleScreens(*screens), QStringList{"attrattori"});
+        QVERIFY(!screens->hasOscilla());
+        QVERIFY(!screens->hasFarfalla());
+    }
+
+    void navigation_data() {
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<QString>("visible");
+        QTest::newRow("Traccia attrattori") << QStringList{"avanti"} << "oscilla";
+        QTest::newRow("and back") << QStringList{"avanti", "indietro"} << "attrattori";
+        QTest::newRow("Effetto farfalla") << QStringList{"avanti", "farfalla"} << "farfalla";
+        QTest::newRow("Indietro from the butterfly screen")
+            << QStringList{"avanti", "farfalla", "indietro4"} << "oscilla";
+        QTest::newRow("round trip")
+            << QStringList{"avanti", "farfalla", "indietro4", "indietro", "avanti"} << "oscilla";
+    }
+    void navigation() {
+        QFETCH(QStringList, presses);
+        QFETCH(QString, visible);
+        for (const QString& press : presses) {
+            if (press == "avanti")
+                click(screens->attrattori().cmdAvanti);
+            else if (press == "indietro")
+                click(screens->oscilla().CmdIndietro);
+            else if (press == "farfalla")
+                click(screens->oscilla().Command3);
+            else if (press == "indietro4")
+                click(screens->farfalla().Command2);
+            // Exactly one screen after each move.
+            QCOMPARE(visibleScreens(*screens).size(), 1);
+        }
+        QCOMPARE(visibleScreens(*screens), QStringList{visible});
+    }
+
+    void handOffCreatesTheSensitivityScreenHidden() {
+        emit screens->attrattori().rChosen(QStringLiteral("3,57"));
+        QVERIFY(screens->hasOscilla());
+        QVERIFY(!screens->oscilla().isVisible());
+        QCOMPARE(screens->oscilla().txtR->text(), QStringLiteral("3,57"));
+        click(screens->attrattori().cmdAvanti);
+        QCOMPARE(screens->oscilla().txtR->text(), QStringLiteral("3,57"));
+    }
+
+    void textsSurviveAVisit() {
+        click(screens->attrattori().cmdAvanti);
+        screens->oscilla().txtR->setText(QStringLiteral("3.9"));
+        click(screens->oscilla().Command3);
+        click(screens->farfalla().Command2);
+        click(screens->oscilla().CmdIndietro);
+        click(screens->attrattori().cmdAvanti);
+        QCOMPARE(screens->oscilla().txtR->text(), QStringLiteral("3.9"));
+    }
+
+    void endButtons_data() {
+        QTest::addColumn<int>("which");
+        QTest::newRow("FINE on the attractor screen") << 0;
+        QTest::newRow("Fine on the sensitivity screen") << 1;
+        QTest::newRow("FINE on the butterfly screen") << 2;
+    }
+    void endButtons() {
+        QFETCH(int, which);
+        QPushButton* button = which == 0   ? screens->attrattori().cmdEnd
+                              : which == 1 ? screens->oscilla().CmdFine
+                                           : screens->farfalla().cmdEnd;
+        if (which > 0)
+            click(screens->attrattori().cmdAvanti);
+        if (which > 1)
+            click(screens->oscilla().Command3);
+        click(button);
+        QCOMPARE(fake->ends, 1);
+    }
+
+    void windows_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("captionStart");
+        QTest::addColumn<QSize>("clientSize");
+        QTest::newRow("attractor")
+            << 0 << "Metodo degli attrattori e curva logistica - dal sito " << QSize(633, 547);
+        QTest::newRow("sensitivity")
+            << 1 << "Attrattori e curva logistica - dal sito " << QSize(631, 506);
+        QTest::newRow("butterfly") << 2 << "Effetto farfalla - dal sito " << QSize(525, 478);
+    }
+    void windows() {
+        QFETCH(int, which);
+        QFETCH(QString, captionStart);
+        QFETCH(QSize, clientSize);
+        QWidget& screen = which == 0   ? static_cast<QWidget&>(screens->attrattori())
+                          : which == 1 ? static_cast<QWidget&>(screens->oscilla())
+                                       : static_cast<QWidget&>(screens->farfalla());
+        QCOMPARE(screen.windowTitle(), captionStart + platform::siteUrl);
+        QCOMPARE(screen.size(), clientSize);
+        QCOMPARE(screen.palette().color(QPalette::Window), QColor(0, 0, 128));
+        const Qt::WindowFlags flags = screen.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+        QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinMaxButtonsHint));
+        const QIcon icon = screen.windowIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.availableSizes().value(0), QSize(16, 16));
+    }
+
+    void centredFirstThenWhereItWas() {
+        FrmOscilla& oscilla = screens->oscilla();
+        click(screens->attrattori().cmdAvanti);
+        const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        // Within the rounding of an odd size.
+        QVERIFY((oscilla.frameGeometry().center() - centre).manhattanLength() <= 4);
+        oscilla.move(oscilla.pos() + QPoint(37, 23));
+        const QPoint moved = oscilla.pos();
+        click(oscilla.CmdIndietro);
+        click(screens->attrattori().cmdAvanti);
+        QCOMPARE(oscilla.pos(), moved);
+    }
+
+    // The real end, from the end button, in a child process: status 0 and
+    // nothing after the click runs.
+    void realEndInAChildProcess() {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(childModeVariable, QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(20000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        const QByteArray out = child.readAllStandardOutput();
+        QVERIFY2(out.contains("BEFORE"), out.constData());
+        QVERIFY2(!out.contains("AFTER"), out.constData());
+    }
+
+private:
+    std::unique_ptr<fixture::FakeServices> fake;
+    std::unique_ptr<ScreenRegistry> screens;
 };
 
-QTEST_MAIN(Tstapp)
+// In the child: the real services; FINE pressed on the attractor screen.
+static int runChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ScreenRegistry screens;
+    screens.start();
+    std::fputs("BEFORE\n", stdout);
+    std::fflush(stdout);
+    QTest::mouseClick(screens.attrattori().cmdEnd, Qt::LeftButton);
+    std::fputs("AFTER\n", stdout);
+    return 3;
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet(childModeVariable))
+        return runChild(argc, argv);
+    QApplication app(argc, argv);
+    TstApp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_app.moc"
