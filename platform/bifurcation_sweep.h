@@ -3,7 +3,8 @@
 // in steps of 0.002, accumulated as a Single, and 700 map steps each, with the
 // Single value x set to 0.5 once and carried from one coefficient to the next.
 
-#include <cmath>
+#include "runtime.h"
+
 #include <cstdint>
 
 namespace platform {
@@ -18,8 +19,8 @@ template <typename Visit> void sweepBifurcation(std::int16_t firstVisitedStep, V
     float x = 0.5f;
     do {
         for (std::int16_t i = 1; i <= bifurcationStepsPerCoefficient; ++i) {
-            const float xn = static_cast<float>((static_cast<double>(x) * c) *
-                                                (1.0 - static_cast<double>(x)));
+            const float xn =
+                static_cast<float>((static_cast<double>(x) * c) * (1.0 - static_cast<double>(x)));
             if (i >= firstVisitedStep)
                 visit(c, x, xn);
             x = xn;
@@ -30,9 +31,13 @@ template <typename Visit> void sweepBifurcation(std::int16_t firstVisitedStep, V
 
 // The column of coefficient c on a plot W pixels wide: 2 at column 1, 4 at
 // column W + 1. W·c is rounded to a Single before the rounding to integer.
-inline float bifurcationColumn(float w, float c) { return std::nearbyint(w * c / 2.0f) - w + 1.0f; }
+inline float bifurcationColumn(float w, float c) {
+    return roundHalfEven(w * c / 2.0f) - w + 1.0f;
+}
 
 // The row of a value v of [0, 1] on a plot H pixels high: 1 at row 0, 0 at row H.
-inline float bifurcationRow(float h, float v) { return h - std::nearbyint(h * v); }
+inline float bifurcationRow(float h, float v) {
+    return h - roundHalfEven(h * v);
+}
 
 } // namespace platform

@@ -17,15 +17,29 @@ namespace platform {
 
 // Nearest integral value, halves to even, in the default rounding mode.
 // Never std::round / qRound: they round halves away from zero.
-inline float roundHalfEven(float x) { return std::nearbyint(x); }
-inline double roundHalfEven(double x) { return std::nearbyint(x); }
+//
+// Equal to std::nearbyint, but without its library call on plain x86-64:
+// lrint is one SSE2 conversion. Magnitudes from 2^23 (2^52) on are already
+// integral, and NaN and infinities pass through unchanged.
+inline float roundHalfEven(float x) {
+    constexpr float integralFrom = 8388608.0f; // 2^23
+    if (!(std::fabs(x) < integralFrom))
+        return x;
+    return std::copysign(static_cast<float>(std::lrintf(x)), x);
+}
+inline double roundHalfEven(double x) {
+    constexpr double integralFrom = 4503599627370496.0; // 2^52
+    if (!(std::fabs(x) < integralFrom))
+        return x;
+    return std::copysign(static_cast<double>(std::llrint(x)), x);
+}
 
 namespace detail {
 template <typename Int> Int saturatingRound(double x) {
     // NaN has no nearest integer; 0 keeps callers well-defined.
     if (std::isnan(x))
         return 0;
-    const double r = std::nearbyint(x);
+    const double r = roundHalfEven(x);
     if (r <= static_cast<double>(std::numeric_limits<Int>::min()))
         return std::numeric_limits<Int>::min();
     if (r >= static_cast<double>(std::numeric_limits<Int>::max()))
@@ -35,9 +49,13 @@ template <typename Int> Int saturatingRound(double x) {
 } // namespace detail
 
 // Integer conversion, halves to even; saturates outside −32768..32767.
-inline std::int16_t toInteger(double x) { return detail::saturatingRound<std::int16_t>(x); }
+inline std::int16_t toInteger(double x) {
+    return detail::saturatingRound<std::int16_t>(x);
+}
 // Long conversion, halves to even; saturates outside the 32-bit range.
-inline std::int32_t toLong(double x) { return detail::saturatingRound<std::int32_t>(x); }
+inline std::int32_t toLong(double x) {
+    return detail::saturatingRound<std::int32_t>(x);
+}
 
 // Colour from components 0..256; above 255 counts as 255 (callers pass 256
 // for a full component), below 0 as 0.
