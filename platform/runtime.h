@@ -66,7 +66,8 @@ inline QRgb rgb(int r, int g, int b) {
 
 // Leading number of a text as a Double: blanks, tabs and line feeds are
 // skipped wherever they stand; optional sign, digits, at most one ".",
-// optional exponent (E or D, sign, digits). No digits give 0.
+// optional exponent (E or D, sign, digits). No digits give 0. Correctly
+// rounded; too large gives ±infinity, too small ±0.
 double parseLeadingNumber(const QString& text);
 
 // Every "," replaced by ".", then the leading number.
@@ -75,12 +76,16 @@ double parseDecimalText(const QString& text);
 // Returns the text with every "," replaced by ".".
 QString replaceCommas(const QString& text);
 
-// pattern is "0.0" or "0.00": at least one integer digit, one decimal per "0"
-// after the point, halves away from zero, the system's decimal separator.
+// pattern is "0.0" or "0.00" (or "0", "0.000", ...): at least one integer
+// digit, one decimal per "0" after the point, halves away from zero decided on
+// the value's 15 significant digits, the system's decimal separator. A value
+// that rounds to zero has no "-". Non-finite values give "NaN", "Inf", "-Inf"
+// here and in the two services below.
 QString formatNumber(double x, const QString& pattern);
 
 // Up to 15 significant digits, no trailing zeros, the system's decimal
-// separator, "-" before a negative value.
+// separator, "-" before a negative value; the exponent form ("1E+15",
+// "1.5E-07") below 1E-04 and from 1E+15 on in magnitude.
 QString numberToText(double x);
 
 // Like numberToText but always with "." and with one blank before a value
