@@ -1,8 +1,16 @@
 #pragma once
-// The butterfly screen.
+// The butterfly screen: the orbit at R = 4 from a typed start point, in a
+// chosen colour over earlier orbits, with a point marker on the plot.
 
 #include "controls.h"
 #include "form.h"
+#include "picture_box.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cstdint>
 
 class frm4 : public platform::Form {
     Q_OBJECT
@@ -10,12 +18,40 @@ public:
     frm4();
     void Load() override;
 
+    // The form's own user scale. Nothing is drawn on the form itself, so it
+    // changes nothing visible; the controls are placed in pixels.
+    static constexpr float formScaleWidth = 13.28905f;
+    static constexpr float formScaleHeight = 12.65624f;
+
     platform::CommandButton* cmdEnd;
     platform::CommandButton* Command2;
+    platform::CommandButton* cmdVai;
+    platform::CommandButton* Command1;
+    QGroupBox* Frame1;
+    QRadioButton* optRosso;
+    QRadioButton* optGiallo;
+    QRadioButton* optBlu;
+    QRadioButton* optVerde;
+    platform::Label* Label1;
+    QLineEdit* txtx0;
+    platform::PictureBox* pic1;
+    platform::Label* lblpunto;
+    platform::Label* Label2;
+
+    // Components of the orbit colour, as the last "VAI" chose them.
+    std::int16_t red = 0;
+    std::int16_t green = 0;
+    std::int16_t blue = 0;
 
     void cmdEnd_Click();
     void Command2_Click();
+    void cmdVai_Click();
+    void Command1_Click();
+    void pic1_MouseDown(int button, int shift, float X, float Y);
 
 signals:
     void showSensitivityScreen();
+
+private:
+    void colore();
 };
