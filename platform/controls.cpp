@@ -3,6 +3,8 @@
 #include "twips.h"
 
 #include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextOption>
 
 #include <limits>
@@ -67,7 +69,9 @@ void Label::mouseMoveEvent(QMouseEvent* event) {
     emit MouseMove();
 }
 
-void Label::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void Label::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
@@ -81,12 +85,37 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption, QRgb backC
     setFont(font);
     setGeometry(pixels(twips));
     const QColor back(backColor);
-    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
-                                 " border: 2px outset %1; border-color: %2 %3 %3 %2; }"
-                                 "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
-                                 "QPushButton:focus { outline: none; }")
-                      .arg(cssColour(backColor), back.lighter(150).name(),
-                           back.darker(200).name()));
+    setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: black;"
+                       " border: 2px outset %1; border-color: %2 %3 %3 %2; }"
+                       "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
+                       "QPushButton:focus { outline: none; }")
+            .arg(cssColour(backColor), back.lighter(150).name(), back.darker(200).name()));
+}
+
+void CommandButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
+    const QFontMetrics metrics(font());
+    if (metrics.horizontalAdvance(option.text) > room) {
+        // Greedy: as many words per line as fit; a word wider than the face
+        // keeps a line of its own.
+        QString wrapped;
+        QString line;
+        for (const QString& word : option.text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (line.isEmpty() || metrics.horizontalAdvance(longer) <= room) {
+                line = longer;
+            } else {
+                wrapped += line + QLatin1Char('\n');
+                line = word;
+            }
+        }
+        option.text = wrapped + line;
+    }
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& twips,

@@ -13,11 +13,11 @@
 namespace platform {
 
 struct LabelStyle {
-    bool autoSize = false;    // fits its caption
-    bool wordWrap = false;    // wraps within its width
-    bool alignRight = false;  // text aligned right
-    bool transparent = true;  // BackStyle 0
-    QRgb backColor = 0;       // when opaque
+    bool autoSize = false;   // fits its caption
+    bool wordWrap = false;   // wraps within its width
+    bool alignRight = false; // text aligned right
+    bool transparent = true; // BackStyle 0
+    QRgb backColor = 0;      // when opaque
 };
 
 // A label that raises Click and MouseMove. It keeps mouse moves to itself,
@@ -59,6 +59,11 @@ public:
 
     QString Caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
+
+protected:
+    // A caption wider than the face wraps at its blanks, as a graphical
+    // button's does; the text itself stays on one line.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A one-line text box that accepts texts of any length.

@@ -11,8 +11,7 @@
 
 namespace platform {
 
-Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips,
-           QRgb backColor)
+Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips, QRgb backColor)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(caption);
     QPalette p = palette();
@@ -44,12 +43,12 @@ void Form::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous()) {
-        event->ignore();
-        endProgram();
-        return;
-    }
-    QWidget::closeEvent(event);
+    // Qt delivers the window system's close to the widget as a non-spontaneous
+    // event, the same as QWidget::close(), so the two cannot be told apart
+    // here. The program itself never closes a screen (it hides them), so every
+    // close is the window system's and ends the program.
+    event->ignore();
+    endProgram();
 }
 
 } // namespace platform

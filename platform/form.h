@@ -27,7 +27,8 @@ protected:
 
     void mouseMoveEvent(QMouseEvent* event) override;
     // The screens offer no close box; a close by the window system ends the
-    // program, as the end buttons do.
+    // program, as the end buttons do. Screens are hidden, never closed: any
+    // close, close() included, asks for the end.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -19,8 +19,8 @@ namespace {
 constexpr double clipMargin = 16.0;
 
 // Liang–Barsky clipping of a segment to [lo, hi] on both axes.
-bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo,
-                 double xhi, double yhi) {
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo, double xhi,
+                 double yhi) {
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     double t0 = 0.0;
@@ -105,6 +105,8 @@ int PictureBox::borderWidth() const {
 
 void PictureBox::resizeClient(int width, int height) {
     image_ = QImage(width, height, QImage::Format_RGB32);
+    width_ = image_.width();
+    height_ = image_.height();
     pixels_ = reinterpret_cast<QRgb*>(image_.bits());
     stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     if (!userScaleX_)
@@ -134,7 +136,9 @@ void PictureBox::setScaleHeight(float height) {
     userScaleY_ = true;
 }
 
-void PictureBox::setDrawWidth(int width) { drawWidth_ = std::max(1, width); }
+void PictureBox::setDrawWidth(int width) {
+    drawWidth_ = std::max(1, width);
+}
 
 void PictureBox::restoreBackground() {
     image_.fill(backColor_);
@@ -166,13 +170,13 @@ void PictureBox::markDirty() {
 double PictureBox::toPixelX(float x) const {
     if (!userScaleX_)
         return roundHalfEven(static_cast<double>(x));
-    return roundHalfEven(static_cast<double>(x) * image_.width() / scaleWidth_);
+    return roundHalfEven(static_cast<double>(x) * width_ / scaleWidth_);
 }
 
 double PictureBox::toPixelY(float y) const {
     if (!userScaleY_)
         return roundHalfEven(static_cast<double>(y));
-    return roundHalfEven(static_cast<double>(y) * image_.height() / scaleHeight_);
+    return roundHalfEven(static_cast<double>(y) * height_ / scaleHeight_);
 }
 
 void PictureBox::dot(int px, int py, QRgb colour) {
@@ -192,17 +196,37 @@ void PictureBox::dot(int px, int py, QRgb colour) {
 }
 
 void PictureBox::PSet(float x, float y, QRgb colour) {
+    if (drawWidth_ != 1 || userScaleX_ || userScaleY_) {
+        scaledPSet(x, y, colour);
+        return;
+    }
+    // The diagrams' case, 200,000 points a drawing: pixel scale and a
+    // one-pixel pen come down to one store, with no call on the way. The same
+    // pixels as scaledPSet: inside the first test (which NaN fails) lrintf is
+    // roundHalfEven.
+    if (!(x > -1.0f && x < static_cast<float>(width_) + 1.0f && y > -1.0f &&
+          y < static_cast<float>(height_) + 1.0f))
+        return;
+    const long ix = std::lrintf(x);
+    const long iy = std::lrintf(y);
+    if (ix >= 0 && iy >= 0 && ix < width_ && iy < height_) {
+        pixels_[iy * stride_ + ix] = colour | 0xff000000u;
+        if (!updatePending_)
+            markDirty();
+    }
+}
+
+void PictureBox::scaledPSet(float x, float y, QRgb colour) {
     const double px = toPixelX(x);
     const double py = toPixelY(y);
     // Written so that NaN fails the test: a point that cannot be placed is skipped.
     const double reach = drawWidth_;
-    if (!(px > -reach && px < image_.width() + reach && py > -reach &&
-          py < image_.height() + reach))
+    if (!(px > -reach && px < width_ + reach && py > -reach && py < height_ + reach))
         return;
     const int ix = static_cast<int>(px);
     const int iy = static_cast<int>(py);
     if (drawWidth_ == 1) {
-        if (ix >= 0 && iy >= 0 && ix < image_.width() && iy < image_.height())
+        if (ix >= 0 && iy >= 0 && ix < width_ && iy < height_)
             pixels_[iy * stride_ + ix] = colour | 0xff000000u;
     } else {
         dot(ix, iy, colour);

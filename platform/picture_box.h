@@ -73,8 +73,14 @@ private:
     double toPixelX(float x) const;
     double toPixelY(float y) const;
     void dot(int px, int py, QRgb colour);
+    // PSet with a user scale or a pen wider than one pixel.
+    void scaledPSet(float x, float y, QRgb colour);
 
     QImage image_;
+    // The image's size, kept here: PSet runs 200,000 times per diagram and
+    // QImage::width() and height() are calls into the library.
+    int width_ = 0;
+    int height_ = 0;
     QRgb* pixels_ = nullptr;
     qsizetype stride_ = 0; // in pixels
     QImage picture_;

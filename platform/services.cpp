@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <limits>
 
 namespace platform {
 
@@ -20,14 +21,36 @@ float UnitRandom::next() {
     return static_cast<float>(state >> 7) / 16777216.0f;
 }
 
+float secondsSinceMidnight(int msecs) {
+    constexpr int msecsPerDay = 86400 * 1000;
+    const float seconds = static_cast<float>(static_cast<double>(msecs) / 1000.0);
+    // A Single holds 86400 only to 1/128 s: the last few milliseconds of the
+    // day would round up to 86400, which is midnight again.
+    if (msecs < 0 || msecs >= msecsPerDay || seconds >= 86400.0f)
+        return 0.0f;
+    return seconds;
+}
+
 namespace {
+
+// The timer's interval in whole milliseconds. Converting NaN or an
+// out-of-range double to an integer is undefined, and QTimer holds an int:
+// anything not above zero waits for nothing, anything huge for the longest
+// interval a timer can hold.
+int waitMilliseconds(double seconds) {
+    constexpr double longest = std::numeric_limits<int>::max();
+    const double ms = seconds * 1000.0;
+    if (!(ms > 0.0))
+        return 0;
+    return ms < longest ? static_cast<int>(ms) : std::numeric_limits<int>::max();
+}
 
 class RealServices final : public Services {
 public:
     float randomUnit() override { return generator.next(); }
 
     float clockSeconds() override {
-        return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+        return secondsSinceMidnight(QTime::currentTime().msecsSinceStartOfDay());
     }
 
     void pumpEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
@@ -41,7 +64,7 @@ public:
         timer.setTimerType(Qt::PreciseTimer);
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0)));
+        timer.start(std::chrono::milliseconds(waitMilliseconds(seconds)));
         // Events already pending run even when the interval is zero.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (timer.isActive())
@@ -71,8 +94,12 @@ RealServices& realServices() {
 
 } // namespace
 
-Services& services() { return installed ? *installed : realServices(); }
+Services& services() {
+    return installed ? *installed : realServices();
+}
 
-void installServices(Services* replacement) { installed = replacement; }
+void installServices(Services* replacement) {
+    installed = replacement;
+}
 
 } // namespace platform

@@ -40,17 +40,35 @@ public:
     virtual void openUrl(const QUrl& url) = 0;
 };
 
+// Seconds since local midnight as a Single, from the milliseconds since then;
+// always in [0, 86400).
+float secondsSinceMidnight(int msecs);
+
 // The services in force: the real ones unless a test installed others.
 Services& services();
 // Installs replacement services (not owned); nullptr restores the real ones.
 void installServices(Services* replacement);
 
-inline float randomUnit() { return services().randomUnit(); }
-inline float clockSeconds() { return services().clockSeconds(); }
-inline void pumpEvents() { services().pumpEvents(); }
-inline void waitSeconds(double seconds) { services().wait(seconds); }
-inline void showMessage(const QString& text) { services().showMessage(text); }
-inline void endProgram() { services().endProgram(); }
-inline void openUrl(const QUrl& url) { services().openUrl(url); }
+inline float randomUnit() {
+    return services().randomUnit();
+}
+inline float clockSeconds() {
+    return services().clockSeconds();
+}
+inline void pumpEvents() {
+    services().pumpEvents();
+}
+inline void waitSeconds(double seconds) {
+    services().wait(seconds);
+}
+inline void showMessage(const QString& text) {
+    services().showMessage(text);
+}
+inline void endProgram() {
+    services().endProgram();
+}
+inline void openUrl(const QUrl& url) {
+    services().openUrl(url);
+}
 
 } // namespace platform

@@ -1,9 +1,322 @@
-// Placeholder: replaced by the real tests of this folder.
+// The real services: the random sequence, the clock, the timed wait and its
+// nesting, and the end of the program (in a child process, since it ends the
+// process); a screen closed by the window system; the fake wait.
+
+#include "fake_services.h"
+#include "form.h"
+#include "services.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
-class Tstservices : public QObject {
-    Q_OBJECT
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr char childModeVariable[] = "ATTRATTORI_TST_SERVICES_CHILD";
+constexpr float unitsPerTopBits = 16777216.0f; // 2^24
+// The whole run of a child, start-up included, well under its 10 s waits.
+constexpr qint64 childDeadlineMs = 2000;
+
+void say(const char* marker) {
+    std::fputs(marker, stdout);
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+}
+
+// Ends from the second level of nested waits, as "FINE" pressed during a
+// search that was itself started inside another search's wait.
+int endInsideNestedWaits() {
+    QTimer::singleShot(10, [] {
+        QTimer::singleShot(10, [] {
+            say("ENDING");
+            platform::endProgram();
+            say("AFTER");
+        });
+        platform::waitSeconds(10);
+        say("AFTER");
+    });
+    say("BEFORE");
+    platform::waitSeconds(10);
+    say("AFTER");
+    return 3;
+}
+
+// A screen closed by the window system, not by the program.
+int closeByTheWindowSystem() {
+    platform::Form form(QStringLiteral("prova"), 3000, 2250);
+    form.Show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 4;
+    say("BEFORE");
+    form.windowHandle()->close();
+    say("AFTER");
+    return 3;
+}
+
+struct ChildResult {
+    bool finished = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QByteArray out;
+    qint64 ms = 0;
 };
 
-QTEST_MAIN(Tstservices)
+ChildResult runChild(const QString& mode) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(childModeVariable), mode);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(), {});
+    ChildResult result;
+    result.finished = child.waitForFinished(20000);
+    result.ms = clock.elapsed();
+    if (!result.finished)
+        child.kill();
+    result.status = child.exitStatus();
+    result.code = child.exitCode();
+    result.out = child.readAllStandardOutput();
+    return result;
+}
+
+} // namespace
+
+class TstServices : public QObject {
+    Q_OBJECT
+
+private slots:
+    // First: nothing else in this executable draws from the program's generator.
+    void programSequenceStartsAfresh();
+    void unitRandomIsTheMinimalStandardSequence_data();
+    void unitRandomIsTheMinimalStandardSequence();
+    void unitRandomIsUniformOnTheUnitInterval();
+
+    void clockIsWithinTheDay();
+    void secondsSinceMidnight_data();
+    void secondsSinceMidnight();
+
+    void waitLastsItsIntervalAndRunsHandlers();
+    void nestedWaitFinishesFirst();
+    void emptyWaitReturnsAtOnceAfterPendingEvents_data();
+    void emptyWaitReturnsAtOnceAfterPendingEvents();
+
+    void endProgramInsideNestedWaits();
+    void screenClosedByTheWindowSystemEndsTheProgram();
+    void anyCloseOfAScreenAsksForTheEnd_data();
+    void anyCloseOfAScreenAsksForTheEnd();
+
+    void fakeWaitAdvancesTheClock();
+};
+
+void TstServices::programSequenceStartsAfresh() {
+    platform::UnitRandom fresh;
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(platform::randomUnit(), fresh.next());
+}
+
+// Lehmer's generator, multiplier 48271, modulus 2^31 − 1, seed 1, is the
+// standard library's minstd_rand; its top 24 bits make the Single.
+void TstServices::unitRandomIsTheMinimalStandardSequence_data() {
+    QTest::addColumn<int>("draws");
+
+    QTest::newRow("first") << 1;
+    QTest::newRow("second") << 2;
+    QTest::newRow("third") << 3;
+    QTest::newRow("10000th") << 10000;
+}
+
+void TstServices::unitRandomIsTheMinimalStandardSequence() {
+    QFETCH(int, draws);
+    platform::UnitRandom ours;
+    std::minstd_rand reference;
+    float value = 0;
+    std::uint_fast32_t state = 0;
+    for (int i = 0; i < draws; ++i) {
+        value = ours.next();
+        state = reference();
+    }
+    QCOMPARE(value, static_cast<float>(state >> 7) / unitsPerTopBits);
+    if (draws == 10000)
+        QCOMPARE(state, std::uint_fast32_t{399268537}); // the standard's own check value
+    QVERIFY(value >= 0.0f && value < 1.0f);
+}
+
+void TstServices::unitRandomIsUniformOnTheUnitInterval() {
+    constexpr int draws = 100000;
+    platform::UnitRandom a;
+    platform::UnitRandom b;
+    double sum = 0;
+    float lowest = 1;
+    float highest = 0;
+    for (int i = 0; i < draws; ++i) {
+        const float v = a.next();
+        QCOMPARE(b.next(), v); // two generators, one sequence
+        QVERIFY(v >= 0.0f && v < 1.0f);
+        lowest = std::min(lowest, v);
+        highest = std::max(highest, v);
+        sum += v;
+    }
+    // Standard error of the mean: 1/sqrt(12·draws) ≈ 0.0009.
+    QVERIFY2(std::abs(sum / draws - 0.5) < 0.005, qPrintable(QString::number(sum / draws)));
+    QVERIFY(lowest < 0.001f);
+    QVERIFY(highest > 0.999f);
+}
+
+void TstServices::clockIsWithinTheDay() {
+    const float now = platform::clockSeconds();
+    QVERIFY2(now >= 0.0f && now < 86400.0f, qPrintable(QString::number(now)));
+}
+
+void TstServices::secondsSinceMidnight_data() {
+    QTest::addColumn<int>("msecs");
+    QTest::addColumn<float>("seconds");
+
+    QTest::newRow("midnight") << 0 << 0.0f;
+    QTest::newRow("noon and a half second") << 43200500 << 43200.5f;
+    QTest::newRow("last whole second") << 86399000 << 86399.0f;
+    // 86399.999 is nearer 86400 than any Single below it.
+    QTest::newRow("last millisecond is midnight again") << 86399999 << 0.0f;
+    QTest::newRow("a full day is midnight") << 86400000 << 0.0f;
+    QTest::newRow("negative") << -5 << 0.0f;
+}
+
+void TstServices::secondsSinceMidnight() {
+    QFETCH(int, msecs);
+    QFETCH(float, seconds);
+    QCOMPARE(platform::secondsSinceMidnight(msecs), seconds);
+}
+
+void TstServices::waitLastsItsIntervalAndRunsHandlers() {
+    bool handled = false;
+    QTimer::singleShot(10, [&] { handled = true; });
+    QElapsedTimer clock;
+    clock.start();
+    platform::waitSeconds(0.05);
+    QVERIFY2(clock.elapsed() >= 50, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(handled);
+}
+
+// A wait started by a handler inside another wait runs to its own end first,
+// even when it outlasts the outer one.
+void TstServices::nestedWaitFinishesFirst() {
+    QStringList returns;
+    QElapsedTimer clock;
+    qint64 innerMs = 0;
+    QTimer::singleShot(10, [&] {
+        platform::waitSeconds(0.2);
+        innerMs = clock.elapsed();
+        returns << QStringLiteral("inner");
+    });
+    clock.start();
+    platform::waitSeconds(0.05);
+    const qint64 outerMs = clock.elapsed();
+    returns << QStringLiteral("outer");
+    QCOMPARE(returns, (QStringList{"inner", "outer"}));
+    QVERIFY2(innerMs >= 210, qPrintable(QString::number(innerMs)));
+    QVERIFY(outerMs >= innerMs);
+}
+
+void TstServices::emptyWaitReturnsAtOnceAfterPendingEvents_data() {
+    QTest::addColumn<double>("seconds");
+
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("below a millisecond") << 0.0004;
+    QTest::newRow("negative") << -1.0;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("-inf") << -std::numeric_limits<double>::infinity();
+}
+
+void TstServices::emptyWaitReturnsAtOnceAfterPendingEvents() {
+    QFETCH(double, seconds);
+    bool handled = false;
+    QObject target;
+    QMetaObject::invokeMethod(
+        &target, [&] { handled = true; }, Qt::QueuedConnection);
+    QElapsedTimer clock;
+    clock.start();
+    platform::waitSeconds(seconds);
+    QVERIFY(handled);
+    // "At once": far below any interval the program waits for.
+    QVERIFY2(clock.elapsed() < 40, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TstServices::endProgramInsideNestedWaits() {
+    const ChildResult child = runChild(QStringLiteral("end"));
+    QVERIFY(child.finished);
+    QCOMPARE(child.status, QProcess::NormalExit);
+    QCOMPARE(child.code, 0);
+    QVERIFY2(child.out.contains("BEFORE\nENDING\n"), child.out.constData());
+    QVERIFY2(!child.out.contains("AFTER"), child.out.constData());
+    QVERIFY2(child.ms < childDeadlineMs, qPrintable(QString::number(child.ms)));
+}
+
+void TstServices::screenClosedByTheWindowSystemEndsTheProgram() {
+    const ChildResult child = runChild(QStringLiteral("close"));
+    QVERIFY(child.finished);
+    QCOMPARE(child.status, QProcess::NormalExit);
+    QCOMPARE(child.code, 0);
+    QVERIFY2(child.out.contains("BEFORE"), child.out.constData());
+    QVERIFY2(!child.out.contains("AFTER"), child.out.constData());
+}
+
+void TstServices::anyCloseOfAScreenAsksForTheEnd_data() {
+    QTest::addColumn<bool>("byTheWindowSystem");
+
+    QTest::newRow("window system") << true;
+    QTest::newRow("QWidget::close") << false;
+}
+
+// Through the fake, the end is only recorded: the screen stays up, since the
+// end would have come before anything else.
+void TstServices::anyCloseOfAScreenAsksForTheEnd() {
+    QFETCH(bool, byTheWindowSystem);
+    fixture::FakeServices fake;
+    platform::Form form(QStringLiteral("prova"), 3000, 2250);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (byTheWindowSystem)
+        form.windowHandle()->close();
+    else
+        form.close();
+    QCOMPARE(fake.ends, 1);
+    QVERIFY(form.isVisible());
+}
+
+void TstServices::fakeWaitAdvancesTheClock() {
+    fixture::FakeServices fake;
+    fake.clock = 100.0f;
+    std::vector<std::pair<int, float>> seen; // wait number, clock inside the wait
+    fake.onWait = [&](int number) { seen.emplace_back(number, platform::clockSeconds()); };
+    QElapsedTimer clock;
+    clock.start();
+    platform::waitSeconds(1);
+    platform::waitSeconds(0.5);
+    QVERIFY(clock.elapsed() < 1000);
+    QCOMPARE(platform::clockSeconds(), 101.5f);
+    QCOMPARE(fake.waits, 2);
+    QCOMPARE(fake.waitIntervals, (std::vector<double>{1.0, 0.5}));
+    QCOMPARE(seen, (std::vector<std::pair<int, float>>{{1, 100.0f}, {2, 101.0f}}));
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QByteArray mode = qgetenv(childModeVariable);
+    if (mode == "end")
+        return endInsideNestedWaits();
+    if (mode == "close")
+        return closeByTheWindowSystem();
+    TstServices test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_services.moc"
