@@ -171,8 +171,17 @@ QRadioButton* makeOptionButton(QGroupBox* frame, const QString& caption, OptionC
     auto* option = new QRadioButton(caption, frame);
     option->setFont(font);
     option->setGeometry(pixels(twips));
-    option->setStyleSheet(QStringLiteral("QRadioButton { background-color: %1; color: %2; }")
-                              .arg(cssColour(colours.back), cssColour(colours.fore)));
+    // A style sheet on the button also restyles its indicator, which would
+    // vanish on a dark back colour: draw it as a white well with a black dot.
+    option->setStyleSheet(
+        QStringLiteral(
+            "QRadioButton { background-color: %1; color: %2; }"
+            "QRadioButton::indicator { width: 9px; height: 9px; border-radius: 6px;"
+            " border: 2px solid #808080; background-color: white; }"
+            "QRadioButton::indicator:checked { background-color: qradialgradient(cx: 0.5,"
+            " cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 black, stop: 0.45 black,"
+            " stop: 0.55 white, stop: 1 white); }")
+            .arg(cssColour(colours.back), cssColour(colours.fore)));
     return option;
 }
 

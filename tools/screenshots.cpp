@@ -1,0 +1,94 @@
+// Draws each screen as a lesson would and saves a picture of each window:
+//   screenshots OUTPUT_FOLDER
+// writes attractor_screen.png, sensitivity_screen.png, butterfly_screen.png.
+// Waits are cut short so that a whole cobweb search takes no time.
+
+#include "frm4.h"
+#include "frm_attrattori.h"
+#include "frm_oscilla.h"
+#include "screen_registry.h"
+#include "services.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QPixmap>
+
+#include <cstdio>
+
+namespace {
+
+// The real services with instant waits and no message box.
+class QuickServices final : public platform::Services {
+public:
+    float randomUnit() override { return generator.next(); }
+    float clockSeconds() override { return clock; }
+    void pumpEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+    void wait(double seconds) override {
+        pumpEvents();
+        clock += static_cast<float>(seconds);
+    }
+    void showMessage(const QString&) override {}
+    void endProgram() override {}
+    void openUrl(const QUrl&) override {}
+
+private:
+    platform::UnitRandom generator;
+    float clock = 0;
+};
+
+bool save(QWidget& screen, const QDir& folder, const QString& name) {
+    QCoreApplication::processEvents();
+    const QString path = folder.filePath(name);
+    if (!screen.grab().save(path, "PNG")) {
+        std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: screenshots OUTPUT_FOLDER\n", stderr);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    QuickServices services;
+    platform::installServices(&services);
+
+    ScreenRegistry screens;
+    screens.start();
+
+    frmAttrattori& attrattori = screens.attrattori();
+    attrattori.Text1->setText(QStringLiteral("3,2"));
+    attrattori.CmdInizio_Click();
+    attrattori.Pic1_MouseDown(1, 0, 60, 100);
+    attrattori.Command1_Click();
+    attrattori.CmdSpirale_Click();
+    attrattori.Pic2_MouseDown(1, 0, 250, 120);
+    bool ok = save(attrattori, folder, QStringLiteral("attractor_screen.png"));
+
+    attrattori.cmdAvanti_Click();
+    FrmOscilla& oscilla = screens.oscilla();
+    oscilla.cmdLogistica_Click();
+    oscilla.cmdTraccia_Click();
+    oscilla.Picture1_MouseDown(1, 0, 300, 150);
+    ok = save(oscilla, folder, QStringLiteral("sensitivity_screen.png")) && ok;
+
+    oscilla.Command3_Click();
+    frm4& farfalla = screens.farfalla();
+    farfalla.txtx0->setText(QStringLiteral("0.123"));
+    farfalla.cmdVai_Click();
+    farfalla.optVerde->setChecked(true);
+    farfalla.txtx0->setText(QStringLiteral("0.1231"));
+    farfalla.cmdVai_Click();
+    farfalla.pic1_MouseDown(1, 0, 200, 100);
+    ok = save(farfalla, folder, QStringLiteral("butterfly_screen.png")) && ok;
+
+    platform::installServices(nullptr);
+    return ok ? 0 : 1;
+}
