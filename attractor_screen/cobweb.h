@@ -34,13 +34,21 @@ public:
     bool attractorFound() const;
 
 private:
-    // Implementation-defined state.
+    // y from the current value: while x is still the Single start point,
+    // 1 − x is formed as a Single.
+    double nextValue() const;
+
     double r_;
-    double x_;
     float x0_;
+    double x_; // the current value, once it is no longer x0_
+    bool xIsStart_ = true;
     double y_ = 0;
     double p_ = 0;
     double q_ = 0;
     double d_ = 0;
-    std::int16_t n_ = 0;
+    std::int16_t n_ = 0;    // the number the next drawn step gets
+    std::int16_t step_ = 0; // the number of the step last advanced
+    // A value left the Single range: the step could not be drawn, and the
+    // search ends there.
+    bool undrawable_ = false;
 };

@@ -1,0 +1,130 @@
+#include "cobweb.h"
+
+#include "runtime.h"
+#include "services.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int oliveComponent = 120;
+constexpr int fullComponent = 256; // counts as 255
+constexpr int stepGreen = 80;
+constexpr float colourScale = 10000.0f;
+constexpr std::int32_t redSpan = 150;
+constexpr std::int32_t redBase = 100;
+constexpr std::int32_t blueSpan = 200;
+constexpr int pic2DrawWidth = 2;
+constexpr std::int16_t stepLimit = 400;
+constexpr double settled = 1e-10;
+
+// A Double becomes a drawing coordinate only if it fits in a Single.
+bool toSingle(double v, float& out) {
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
+        return false;
+    out = static_cast<float>(v);
+    return std::isfinite(out);
+}
+
+// A segment whose ends all fit in a Single; false, drawing nothing, otherwise.
+bool drawSegment(platform::Surface& s, double x1, double y1, double x2, double y2, QRgb colour) {
+    float a = 0, b = 0, c = 0, d = 0;
+    if (!(toSingle(x1, a) && toSingle(y1, b) && toSingle(x2, c) && toSingle(y2, d)))
+        return false;
+    s.Line(a, b, c, d, colour);
+    return true;
+}
+
+// (roundHalfEven(10000·u) mod span) with 10000·u a Single product.
+std::int32_t randomComponent(std::int32_t span) {
+    const float u = platform::randomUnit();
+    return platform::toLong(platform::roundHalfEven(colourScale * u)) % span;
+}
+
+} // namespace
+
+CobwebSearch::CobwebSearch(double r, float x0) : r_(r), x0_(x0), x_(x0) {}
+
+double CobwebSearch::nextValue() const {
+    if (xIsStart_)
+        return (r_ * static_cast<double>(x0_)) * static_cast<double>(1.0f - x0_);
+    return (r_ * x_) * (1.0 - x_);
+}
+
+void CobwebSearch::start(platform::Surface& pic1) {
+    const float w = pic1.ScaleWidth();
+    const double h = pic1.ScaleHeight();
+    p_ = platform::roundHalfEven(w * x0_);
+    y_ = nextValue();
+    q_ = platform::roundHalfEven(h * y_);
+    drawSegment(pic1, p_, h, p_, h - q_, platform::rgb(oliveComponent, oliveComponent, 0));
+}
+
+void CobwebSearch::firstAcross(platform::Surface& pic1) {
+    const double h = pic1.ScaleHeight();
+    drawSegment(pic1, p_, h - q_, q_, h - q_, platform::rgb(fullComponent, 0, 0));
+    n_ = 1;
+}
+
+void CobwebSearch::advance() {
+    p_ = q_;
+    y_ = nextValue();
+    // q needs H, which only the surfaces know: drawStep forms it.
+    d_ = std::fabs(y_ - x_);
+    step_ = n_;
+}
+
+bool CobwebSearch::drawStep(platform::Surface& pic1, platform::Surface& pic2) {
+    // The colour is picked first, as every step does, so that the random
+    // sequence stays the same whether or not the step can be drawn.
+    const auto a = static_cast<std::int16_t>(randomComponent(redSpan) + redBase);
+    const auto b = static_cast<std::int16_t>(randomComponent(blueSpan));
+
+    const double h = pic1.ScaleHeight();
+    const double w2 = pic2.ScaleWidth();
+    const double h2 = pic2.ScaleHeight();
+    q_ = platform::roundHalfEven(h * y_);
+    const double column2 = platform::roundHalfEven(r_ * w2 / 2.0) - w2 + 1.0;
+    const double row2 = h2 - platform::roundHalfEven(h2 * y_);
+
+    float coordinate = 0;
+    for (const double v : {y_, p_, h - p_, q_, h - q_, column2, row2}) {
+        if (!toSingle(v, coordinate)) {
+            undrawable_ = true;
+            return false;
+        }
+    }
+
+    const QRgb segment = platform::rgb(a, stepGreen, b);
+    drawSegment(pic1, p_, h - p_, p_, h - q_, segment);
+    drawSegment(pic1, p_, h - q_, q_, h - q_, segment);
+    pic2.setDrawWidth(pic2DrawWidth);
+    pic2.PSet(static_cast<float>(column2), static_cast<float>(row2),
+              platform::rgb(stepGreen, a, b));
+
+    x_ = y_;
+    xIsStart_ = false;
+    ++n_;
+    return true;
+}
+
+std::int16_t CobwebSearch::stepNumber() const {
+    return step_;
+}
+
+double CobwebSearch::value() const {
+    return y_;
+}
+
+double CobwebSearch::change() const {
+    return d_;
+}
+
+bool CobwebSearch::finished(bool stopFlagSet) const {
+    return undrawable_ || n_ == stepLimit || d_ < settled || stopFlagSet;
+}
+
+bool CobwebSearch::attractorFound() const {
+    return d_ < settled;
+}

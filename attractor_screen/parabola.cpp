@@ -1,0 +1,53 @@
+#include "parabola.h"
+
+#include "runtime.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int diagonalComponent = 256; // counts as 255
+constexpr int parabolaComponent = 256;
+constexpr double abscissaStep = 0.001;
+
+// A Double becomes a drawing coordinate only if it fits in a Single: a huge R
+// puts the curve beyond the Single range, and such points cannot be placed.
+bool toSingle(double v, float& out) {
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
+        return false;
+    out = static_cast<float>(v);
+    return std::isfinite(out);
+}
+
+} // namespace
+
+void drawDiagonalAndParabola(platform::Surface& pic1, double r) {
+    const float w = pic1.ScaleWidth();
+    const float h = pic1.ScaleHeight();
+
+    const QRgb red = platform::rgb(diagonalComponent, 0, 0);
+    const float halfWidth = w / 2.0f;
+    const float first = -w / 2.0f;
+    for (float i = first; i <= halfWidth; i += 1.0f) {
+        pic1.PSet(i + w / 2.0f, h / 2.0f - i, red);
+        // A counter beyond 2^24 no longer moves by 1; stop rather than spin.
+        if (i + 1.0f == i)
+            break;
+    }
+
+    const QRgb blue = platform::rgb(0, 0, parabolaComponent);
+    const double wd = static_cast<double>(w);
+    const double hd = static_cast<double>(h);
+    double x = 0.0;
+    do {
+        const double y = (r * x) * (1.0 - x);
+        const double px = platform::roundHalfEven(x * wd);
+        const double py = platform::roundHalfEven(hd - hd * y);
+        float fx = 0;
+        float fy = 0;
+        if (toSingle(px, fx) && toSingle(py, fy))
+            pic1.PSet(fx, fy, blue);
+        x += abscissaStep;
+    } while (x < 1.0);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Ratios of benchmark medians printed after the table. Each benchmark file
+// registers its own pairs, so a new diagram adds its file and nothing else:
+//   const bench::RegisterRatio r{{"logistica/chain", "BM_Logistica", "BM_Chain"}};
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bench {
+
+struct Ratio {
+    std::string label;
+    std::string numerator; // benchmark function names
+    std::string denominator;
+};
+
+// Every registered ratio, in registration order.
+std::vector<Ratio>& ratios();
+
+struct RegisterRatio {
+    explicit RegisterRatio(Ratio ratio) { ratios().push_back(std::move(ratio)); }
+};
+
+// "label = R" for each ratio whose two medians (real time) are known.
+std::vector<std::string> formatRatios(const std::map<std::string, double>& medians);
+
+} // namespace bench

@@ -1,0 +1,10 @@
+#pragma once
+// The processor time that a real timed wait of the cobweb search costs.
+
+namespace bench {
+
+// Process CPU time over wall time during platform::waitSeconds(seconds), in
+// percent of one core. Needs a QApplication.
+double waitCpuPercent(double seconds);
+
+} // namespace bench
