@@ -13,8 +13,10 @@ constexpr int bifurcationStepsPerCoefficient = 700;
 
 // Calls visit(c, x, xn) for every step i >= firstVisitedStep of every
 // coefficient, where xn = (x·c)·(1 − x) is formed in Double and rounded to a
-// Single, and x is the value before the step.
-template <typename Visit> void sweepBifurcation(std::int16_t firstVisitedStep, Visit&& visit) {
+// Single, and x is the value before the step; then, once a coefficient's
+// steps are done, coefficientDone(c).
+template <typename Visit, typename Done>
+void sweepBifurcation(std::int16_t firstVisitedStep, Visit&& visit, Done&& coefficientDone) {
     float c = 2.0f;
     float x = 0.5f;
     do {
@@ -25,8 +27,15 @@ template <typename Visit> void sweepBifurcation(std::int16_t firstVisitedStep, V
                 visit(c, x, xn);
             x = xn;
         }
+        // Outside the steps' loop, so that a call made here does not keep
+        // the running value out of a register inside it.
+        coefficientDone(c);
         c = static_cast<float>(static_cast<double>(c) + 0.002);
     } while (c < 4.0f);
+}
+
+template <typename Visit> void sweepBifurcation(std::int16_t firstVisitedStep, Visit&& visit) {
+    sweepBifurcation(firstVisitedStep, visit, [](float) {});
 }
 
 // The column of coefficient c on a plot W pixels wide: 2 at column 1, 4 at

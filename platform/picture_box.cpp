@@ -196,10 +196,23 @@ void PictureBox::dot(int px, int py, QRgb colour) {
 }
 
 void PictureBox::PSet(float x, float y, QRgb colour) {
-    if (drawWidth_ != 1 || userScaleX_ || userScaleY_) {
+    if (drawWidth_ != 1 || userScaleX_ || userScaleY_)
         scaledPSet(x, y, colour);
+    else
+        pixelPSet(x, y, colour);
+}
+
+void PictureBox::PSetMany(const PlotPoint* points, std::size_t count) {
+    if (drawWidth_ != 1 || userScaleX_ || userScaleY_) {
+        for (std::size_t i = 0; i < count; ++i)
+            scaledPSet(points[i].x, points[i].y, points[i].colour);
         return;
     }
+    for (std::size_t i = 0; i < count; ++i)
+        pixelPSet(points[i].x, points[i].y, points[i].colour);
+}
+
+inline void PictureBox::pixelPSet(float x, float y, QRgb colour) {
     // The diagrams' case, 200,000 points a drawing: pixel scale and a
     // one-pixel pen come down to one store, with no call on the way. The same
     // pixels as scaledPSet: inside the first test (which NaN fails) lrintf is

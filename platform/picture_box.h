@@ -45,6 +45,7 @@ public:
     void Cls() override;
     void Refresh() override;
     void PSet(float x, float y, QRgb colour) override;
+    void PSetMany(const PlotPoint* points, std::size_t count) override;
     using Surface::Line;
     void Line(float x1, float y1, float x2, float y2, QRgb colour) override;
     void Circle(float x, float y, float radius, QRgb colour) override;
@@ -73,6 +74,8 @@ private:
     double toPixelX(float x) const;
     double toPixelY(float y) const;
     void dot(int px, int py, QRgb colour);
+    // PSet at the pixel scale with a one-pixel pen.
+    void pixelPSet(float x, float y, QRgb colour);
     // PSet with a user scale or a pen wider than one pixel.
     void scaledPSet(float x, float y, QRgb colour);
 

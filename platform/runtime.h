@@ -35,16 +35,18 @@ inline double roundHalfEven(double x) {
 }
 
 namespace detail {
-template <typename Int> Int saturatingRound(double x) {
+// Small enough to be inlined: the coloured diagram converts two components
+// per point inside its chain of map steps.
+template <typename Int> inline Int saturatingRound(double x) {
+    constexpr double lowest = std::numeric_limits<Int>::min();
+    constexpr double highest = std::numeric_limits<Int>::max();
+    // Within the range (NaN fails the test) lrint is the rounding, halves to even.
+    if (x >= lowest && x <= highest)
+        return static_cast<Int>(std::lrint(x));
     // NaN has no nearest integer; 0 keeps callers well-defined.
     if (std::isnan(x))
         return 0;
-    const double r = roundHalfEven(x);
-    if (r <= static_cast<double>(std::numeric_limits<Int>::min()))
-        return std::numeric_limits<Int>::min();
-    if (r >= static_cast<double>(std::numeric_limits<Int>::max()))
-        return std::numeric_limits<Int>::max();
-    return static_cast<Int>(r);
+    return x < lowest ? std::numeric_limits<Int>::min() : std::numeric_limits<Int>::max();
 }
 } // namespace detail
 

@@ -5,7 +5,15 @@
 
 #include <QRgb>
 
+#include <cstddef>
+
 namespace platform {
+
+struct PlotPoint {
+    float x;
+    float y;
+    QRgb colour;
+};
 
 class Surface {
 public:
@@ -27,6 +35,11 @@ public:
 
     // A dot DrawWidth pixels across, centred on (x, y).
     virtual void PSet(float x, float y, QRgb colour) = 0;
+    // PSet on each point in turn; one call for many, for the diagrams.
+    virtual void PSetMany(const PlotPoint* points, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            PSet(points[i].x, points[i].y, points[i].colour);
+    }
     virtual void Line(float x1, float y1, float x2, float y2, QRgb colour) = 0;
     void Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2, y2, ForeColor()); }
     // Unfilled outline; radius in horizontal units.

@@ -9,7 +9,9 @@ namespace platform {
 
 constexpr double twipsPerPixel = 15.0;
 
-inline int twipsToPixels(int twips) { return toLong(twips / twipsPerPixel); }
+inline int twipsToPixels(int twips) {
+    return toLong(twips / twipsPerPixel);
+}
 
 inline QRect twipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};

@@ -154,6 +154,13 @@ void TstPictureBox::pset() {
     QCOMPARE(inked(image), expected);
     for (const QPoint& p : expected)
         QCOMPARE(image.pixel(p), odd);
+
+    // The diagrams' batch call sets the very same pixels.
+    Boxed batched;
+    batched.box->setDrawWidth(drawWidth);
+    const platform::PlotPoint points[] = {{x, y, odd}, {x, y, odd}};
+    batched.box->PSetMany(points, 2);
+    QCOMPARE(batched.box->image(), image);
 }
 
 void TstPictureBox::line_data() {
