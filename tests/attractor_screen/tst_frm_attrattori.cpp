@@ -1,6 +1,7 @@
 // The attractor screen through its controls: layout, load, the start point,
 // the site link, the parabola's warning, the search and its Stop button, the
 // diagram and the choice of R.
+#include "default_locale.h"
 #include "fake_services.h"
 #include "fonts.h"
 #include "frm_attrattori.h"
@@ -33,16 +34,7 @@ struct LoadedScreen {
     frmAttrattori frm;
 };
 
-class DefaultLocale {
-public:
-    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(saved_); }
-    DefaultLocale(const DefaultLocale&) = delete;
-    DefaultLocale& operator=(const DefaultLocale&) = delete;
-
-private:
-    QLocale saved_;
-};
+using fixture::DefaultLocale;
 
 QWidget* control(frmAttrattori& f, const QString& name) {
     const std::map<QString, QWidget*> controls = {

@@ -1,6 +1,7 @@
 // The butterfly screen through its controls: layout, colour choice, the
 // orbit drawn by "VAI", "Cancella", the point marker, and what survives a
 // visit to another screen.
+#include "default_locale.h"
 #include "fake_services.h"
 #include "frm4.h"
 #include "site.h"
@@ -32,13 +33,7 @@ struct ShownScreen {
     frm4 frm;
 };
 
-class DefaultLocale {
-public:
-    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(QLocale::c()); }
-    DefaultLocale(const DefaultLocale&) = delete;
-    DefaultLocale& operator=(const DefaultLocale&) = delete;
-};
+using fixture::DefaultLocale;
 
 QWidget* control(frm4& frm, const QString& name) {
     const std::map<QString, QWidget*> controls = {

@@ -1,5 +1,6 @@
 // Numeric and text services: rounding, conversions, colours, parsing and the
 // three number-to-text forms, under a decimal point and a decimal comma.
+#include "default_locale.h"
 #include "runtime.h"
 
 #include <QLocale>
@@ -20,17 +21,12 @@ constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 // Relative error of a value rounded to 15 significant digits.
 constexpr double fifteenDigitTolerance = 5e-15;
 
-// Sets the default QLocale for one scope; the tests otherwise run under C.
-class DefaultLocale {
-public:
-    explicit DefaultLocale(const QString& name) {
-        QLocale::setDefault(name == QLatin1String("it") ? QLocale(QLocale::Italian, QLocale::Italy)
-                                                        : QLocale::c());
-    }
-    ~DefaultLocale() { QLocale::setDefault(QLocale::c()); }
-    DefaultLocale(const DefaultLocale&) = delete;
-    DefaultLocale& operator=(const DefaultLocale&) = delete;
-};
+using fixture::DefaultLocale;
+
+// The tables name their locale; the tests otherwise run under C.
+QLocale localeNamed(const QString& name) {
+    return name == QLatin1String("it") ? QLocale(QLocale::Italian, QLocale::Italy) : QLocale::c();
+}
 
 const QStringList locales = {QStringLiteral("C"), QStringLiteral("it")};
 
@@ -319,7 +315,7 @@ void TstRuntime::formatNumber() {
     QFETCH(double, x);
     QFETCH(QString, pattern);
     QFETCH(QString, expected);
-    const DefaultLocale scope(locale);
+    const DefaultLocale scope(localeNamed(locale));
     QCOMPARE(platform::formatNumber(x, pattern), expected);
 }
 
@@ -375,7 +371,7 @@ void TstRuntime::numberToText() {
     QFETCH(QString, locale);
     QFETCH(double, x);
     QFETCH(QString, expected);
-    const DefaultLocale scope(locale);
+    const DefaultLocale scope(localeNamed(locale));
     QCOMPARE(platform::numberToText(x), expected);
 }
 
@@ -415,7 +411,7 @@ void TstRuntime::numberToSignedText() {
     QFETCH(QString, locale);
     QFETCH(double, x);
     QFETCH(QString, expected);
-    const DefaultLocale scope(locale);
+    const DefaultLocale scope(localeNamed(locale));
     QCOMPARE(platform::numberToSignedText(x), expected);
 }
 
@@ -433,7 +429,7 @@ void TstRuntime::numberToSignedTextInteger_data() {
 void TstRuntime::numberToSignedTextInteger() {
     QFETCH(int, n);
     QFETCH(QString, expected);
-    const DefaultLocale scope(QStringLiteral("it"));
+    const DefaultLocale scope(localeNamed(QStringLiteral("it")));
     QCOMPARE(platform::numberToSignedText(n), expected);
 }
 
@@ -455,7 +451,7 @@ void TstRuntime::textRoundTrip_data() {
 void TstRuntime::textRoundTrip() {
     QFETCH(QString, locale);
     QFETCH(double, x);
-    const DefaultLocale scope(locale);
+    const DefaultLocale scope(localeNamed(locale));
     const QString text = platform::numberToText(x);
     const double back = platform::parseDecimalText(text);
     QVERIFY2(back == x || std::fabs(back - x) <= fifteenDigitTolerance * std::fabs(x),

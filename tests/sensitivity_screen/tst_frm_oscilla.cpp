@@ -1,5 +1,6 @@
 // The sensitivity screen through its controls: layout, axis labels, the
 // handlers of its buttons and of presses on the plot.
+#include "default_locale.h"
 #include "fake_services.h"
 #include "fonts.h"
 #include "frm_oscilla.h"
@@ -51,16 +52,7 @@ public:
     std::function<void()> onFirstRandom;
 };
 
-class DefaultLocale {
-public:
-    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(saved_); }
-    DefaultLocale(const DefaultLocale&) = delete;
-    DefaultLocale& operator=(const DefaultLocale&) = delete;
-
-private:
-    QLocale saved_;
-};
+using fixture::DefaultLocale;
 
 QWidget* control(FrmOscilla& frm, const QString& name) {
     const std::map<QString, QWidget*> controls = {
