@@ -19,18 +19,11 @@ constexpr int pic2DrawWidth = 2;
 constexpr std::int16_t stepLimit = 400;
 constexpr double settled = 1e-10;
 
-// A Double becomes a drawing coordinate only if it fits in a Single.
-bool toSingle(double v, float& out) {
-    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
-        return false;
-    out = static_cast<float>(v);
-    return std::isfinite(out);
-}
-
 // A segment whose ends all fit in a Single; false, drawing nothing, otherwise.
 bool drawSegment(platform::Surface& s, double x1, double y1, double x2, double y2, QRgb colour) {
     float a = 0, b = 0, c = 0, d = 0;
-    if (!(toSingle(x1, a) && toSingle(y1, b) && toSingle(x2, c) && toSingle(y2, d)))
+    if (!(platform::toSingle(x1, a) && platform::toSingle(y1, b) && platform::toSingle(x2, c) &&
+          platform::toSingle(y2, d)))
         return false;
     s.Line(a, b, c, d, colour);
     return true;
@@ -90,7 +83,7 @@ bool CobwebSearch::drawStep(platform::Surface& pic1, platform::Surface& pic2) {
 
     float coordinate = 0;
     for (const double v : {y_, p_, h - p_, q_, h - q_, column2, row2}) {
-        if (!toSingle(v, coordinate)) {
+        if (!platform::toSingle(v, coordinate)) {
             undrawable_ = true;
             return false;
         }

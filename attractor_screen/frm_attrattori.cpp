@@ -29,7 +29,9 @@ constexpr QRgb helpColour = qRgb(94, 142, 234);
 constexpr int axisWidth = 2;
 
 constexpr float markerRadius = 2.0f;
-constexpr int pic2Opaque = 180; // green of the press marker and orange of the diagram
+// The diagram's orange and the green ring that marks a press on it.
+constexpr QRgb diagramOrange = qRgb(255, 180, 0);
+constexpr QRgb pressMarkGreen = qRgb(0, 180, 0);
 constexpr double firstWait = 1.0;
 constexpr double stepWait = 0.5;
 
@@ -243,7 +245,7 @@ void frmAttrattori::Command1_Click() {
 void frmAttrattori::logistica() {
     Pic2->Refresh();
     Pic2->setDrawWidth(1);
-    drawBifurcation(*Pic2, rgb(255, pic2Opaque, 0));
+    drawBifurcation(*Pic2, diagramOrange);
 }
 
 void frmAttrattori::Pic1_MouseDown(int, int, float X, float Y) {
@@ -253,7 +255,7 @@ void frmAttrattori::Pic1_MouseDown(int, int, float X, float Y) {
 }
 
 void frmAttrattori::Pic2_MouseDown(int, int, float X, float Y) {
-    Pic2->Circle(X, Y, markerRadius, rgb(0, pic2Opaque, 0));
+    Pic2->Circle(X, Y, markerRadius, pressMarkGreen);
     const double r = chosenR(X, Pic2->ScaleWidth());
     pumpEvents();
     Lblx->setCaption(QStringLiteral("R=") + formatNumber(r, QStringLiteral("0.00")));

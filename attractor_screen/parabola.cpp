@@ -11,15 +11,6 @@ constexpr int diagonalComponent = 256; // counts as 255
 constexpr int parabolaComponent = 256;
 constexpr double abscissaStep = 0.001;
 
-// A Double becomes a drawing coordinate only if it fits in a Single: a huge R
-// puts the curve beyond the Single range, and such points cannot be placed.
-bool toSingle(double v, float& out) {
-    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
-        return false;
-    out = static_cast<float>(v);
-    return std::isfinite(out);
-}
-
 } // namespace
 
 void drawDiagonalAndParabola(platform::Surface& pic1, double r) {
@@ -46,7 +37,7 @@ void drawDiagonalAndParabola(platform::Surface& pic1, double r) {
         const double py = platform::roundHalfEven(hd - hd * y);
         float fx = 0;
         float fy = 0;
-        if (toSingle(px, fx) && toSingle(py, fy))
+        if (platform::toSingle(px, fx) && platform::toSingle(py, fy))
             pic1.PSet(fx, fy, blue);
         x += abscissaStep;
     } while (x < 1.0);

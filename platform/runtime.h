@@ -59,6 +59,16 @@ inline std::int32_t toLong(double x) {
     return detail::saturatingRound<std::int32_t>(x);
 }
 
+// A Double as a drawing coordinate: only a value that fits in a Single can
+// be handed over (the conversion of one that does not is undefined). False,
+// leaving out untouched, for NaN, infinities and magnitudes past FLT_MAX.
+inline bool toSingle(double v, float& out) {
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
+        return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
 // Colour from components 0..256; above 255 counts as 255 (callers pass 256
 // for a full component), below 0 as 0.
 inline QRgb rgb(int r, int g, int b) {

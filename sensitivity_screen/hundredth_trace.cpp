@@ -16,13 +16,9 @@ std::int16_t randomComponent() {
     return platform::toInteger(platform::randomUnit() * componentRange);
 }
 
-// The row of value v, formed as a Double and handed over as a Single.
-float rowOf(double h, double v) {
-    return static_cast<float>(h - platform::roundHalfEven(h * v));
-}
-
-bool placeable(float x1, float y1, float x2, float y2) {
-    return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
+// The row of value v, formed as a Double.
+double rowOf(double h, double v) {
+    return h - platform::roundHalfEven(h * v);
 }
 
 } // namespace
@@ -43,11 +39,14 @@ void drawHundredthTrace(platform::Surface& picture1, double r, TraceValues value
         picture1.setForeColor(platform::rgb(values.red, values.green, values.blue));
 
         const double w = picture1.ScaleWidth();
-        const float x1 = static_cast<float>(platform::roundHalfEven(w * x0));
-        const float y1 = rowOf(picture1.ScaleHeight(), previousValue);
-        const float x2 = static_cast<float>(platform::roundHalfEven((1.0 / w + x0) * w));
-        const float y2 = rowOf(picture1.ScaleHeight(), values.iterate);
-        if (placeable(x1, y1, x2, y2))
+        const double h = picture1.ScaleHeight();
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        // A value that cannot be placed leaves its segment out; the next one
+        // starts from the last value drawn.
+        if (platform::toSingle(platform::roundHalfEven(w * x0), x1) &&
+            platform::toSingle(rowOf(h, previousValue), y1) &&
+            platform::toSingle(platform::roundHalfEven((1.0 / w + x0) * w), x2) &&
+            platform::toSingle(rowOf(h, values.iterate), y2))
             picture1.Line(x1, y1, x2, y2);
         else
             values.lastValue = previousValue;
