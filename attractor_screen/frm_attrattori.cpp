@@ -162,6 +162,11 @@ frmAttrattori::frmAttrattori()
     setTabOrder(CmdSpirale, Command1);
     setTabOrder(Command1, CmdStop);
     setTabOrder(CmdStop, cmdEnd);
+    // The link is the last stop: Enter, Return or Space opens the page.
+    lblsito->setFocusPolicy(Qt::StrongFocus);
+    lblsito->setAccessibleName(QStringLiteral("Apri la pagina del sito ") +
+                               QString::fromLatin1(siteUrl) + pagePath);
+    setTabOrder(cmdEnd, lblsito);
     cmdAvanti->setFocus();
 
     connect(cmdAvanti, &QPushButton::clicked, this, &frmAttrattori::cmdAvanti_Click);

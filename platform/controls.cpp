@@ -2,11 +2,14 @@
 
 #include "twips.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextOption>
 
+#include <algorithm>
 #include <limits>
 
 namespace platform {
@@ -19,6 +22,23 @@ QString cssColour(QRgb c) {
 
 QRect pixels(const QRect& twips) {
     return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+// The outermost ring of pixels of the area, black and white in turn: visible
+// on any back colour. Filled pixel by pixel rather than stroked, so that on a
+// high-density screen each dot is a whole block of device pixels.
+void drawFocusRing(QPainter& painter, const QRect& area) {
+    const QRect edges[] = {{area.left(), area.top(), area.width(), 1},
+                           {area.left(), area.bottom(), area.width(), 1},
+                           {area.left(), area.top(), 1, area.height()},
+                           {area.right(), area.top(), 1, area.height()}};
+    for (const QRect& edge : edges) {
+        painter.fillRect(edge, Qt::white);
+        for (int y = edge.top(); y <= edge.bottom(); ++y)
+            for (int x = edge.left(); x <= edge.right(); ++x)
+                if ((x + y) % 2 == 0)
+                    painter.fillRect(x, y, 1, 1, Qt::black);
+    }
 }
 
 } // namespace
@@ -79,16 +99,48 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
         emit Click();
 }
 
+void Label::keyPressEvent(QKeyEvent* event) {
+    // Only a label that takes the focus receives keys at all.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit Click();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // An underline under the caption, on the label's last row: below the
+    // glyphs, so that it never crosses them. Filled, not stroked, so that it
+    // keeps its logical pixel of height on a high-density screen.
+    const QRect room = contentsRect();
+    const int textWidth = std::min(room.width(), fontMetrics().horizontalAdvance(text()));
+    const int left = style_.alignRight ? room.right() - textWidth + 1 : room.left();
+    QPainter painter(this);
+    painter.fillRect(left, room.bottom(), textWidth, 1, QColor(foreColor_));
+}
+
 CommandButton::CommandButton(QWidget* parent, const QString& caption, QRgb backColor,
                              const QRect& twips, const QFont& font)
     : QPushButton(caption, parent) {
     setFont(font);
     setGeometry(pixels(twips));
+    setFocusPolicy(Qt::StrongFocus);
     const QColor back(backColor);
     setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; color: black;"
                        " border: 2px outset %1; border-color: %2 %3 %3 %2; }"
                        "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
+                       // The style's own focus frame would lie over the caption;
+                       // paintEvent draws the ring instead.
                        "QPushButton:focus { outline: none; }")
             .arg(cssColour(backColor), back.lighter(150).name(), back.darker(200).name()));
 }
@@ -116,6 +168,8 @@ void CommandButton::paintEvent(QPaintEvent*) {
         option.text = wrapped + line;
     }
     painter.drawControl(QStyle::CE_PushButton, option);
+    if (hasFocus())
+        drawFocusRing(painter, rect());
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& twips,
@@ -136,6 +190,7 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& text, QRgb ba
     setGeometry(pixels(twips));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
     setFrameShape(QFrame::Box);
     document()->setDocumentMargin(1);
     QTextOption option = document()->defaultTextOption();

@@ -22,6 +22,8 @@ struct LabelStyle {
 
 // A label that raises Click and MouseMove. It keeps mouse moves to itself,
 // so a move over it never counts as a move over the screen's background.
+// Given a focus policy, it is a link the keyboard can use: Enter, Return and
+// Space raise Click, and an underline shows the focus.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -43,6 +45,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyPalette();
@@ -50,7 +54,9 @@ private:
     LabelStyle style_;
 };
 
-// A graphical command button: its back colour shows.
+// A graphical command button: its back colour shows. Tab reaches it and
+// Space presses it; while it has the focus, a dotted ring of black and white
+// replaces the outer edge of its bevel, clear of the caption.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
@@ -69,7 +75,8 @@ protected:
 // A one-line text box that accepts texts of any length.
 QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& twips, const QFont& font);
 
-// A text box of several lines, text aligned right.
+// A text box of several lines, text aligned right. Tab moves on to the next
+// control, as in any other box, instead of typing a tab.
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:

@@ -302,24 +302,41 @@ void PictureBox::paintEvent(QPaintEvent*) {
     updatePending_ = false;
     QPainter painter(this);
     const int b = borderWidth();
+    const int w = width();
+    const int h = height();
+    // The border's lines are filled as rows and columns of whole pixels: a
+    // stroked one-pixel line lands half a pixel off on a high-density screen
+    // and leaves a seam of device pixels unpainted.
+    const auto row = [&](int y, int left, int right, const QColor& colour) {
+        painter.fillRect(left, y, right - left + 1, 1, colour);
+    };
+    const auto column = [&](int x, int top, int bottom, const QColor& colour) {
+        painter.fillRect(x, top, 1, bottom - top + 1, colour);
+    };
     if (border_ == Border::FlatSingle) {
-        painter.setPen(Qt::black);
-        painter.drawRect(0, 0, width() - 1, height() - 1);
+        row(0, 0, w - 1, Qt::black);
+        row(h - 1, 0, w - 1, Qt::black);
+        column(0, 0, h - 1, Qt::black);
+        column(w - 1, 0, h - 1, Qt::black);
     } else if (border_ == Border::Sunken3D) {
-        const QRect r = rect();
-        painter.setPen(QColor(128, 128, 128));
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(QColor(255, 255, 255));
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-        painter.setPen(QColor(64, 64, 64));
-        painter.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
-        painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
-        painter.setPen(QColor(212, 208, 200));
-        painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
-        painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+        // Later lines cover earlier ones at the corners they share.
+        const QColor outerShadow(128, 128, 128);
+        const QColor outerLight(255, 255, 255);
+        const QColor innerShadow(64, 64, 64);
+        const QColor innerLight(212, 208, 200);
+        row(0, 0, w - 1, outerShadow);
+        column(0, 0, h - 1, outerShadow);
+        row(h - 1, 0, w - 1, outerLight);
+        column(w - 1, 0, h - 1, outerLight);
+        row(1, 1, w - 2, innerShadow);
+        column(1, 1, h - 2, innerShadow);
+        row(h - 2, 1, w - 2, innerLight);
+        column(w - 2, 1, h - 2, innerLight);
     }
+    // On a high-density screen each drawn pixel becomes a block of device
+    // pixels: repeated, never smoothed, so single-pixel plots stay sharp. Off
+    // is Qt's default; it is stated here because the plots depend on it.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(b, b, image_);
 }
 

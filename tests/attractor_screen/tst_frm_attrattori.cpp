@@ -1,12 +1,13 @@
 // The attractor screen through its controls: layout, load, the start point,
 // the site link, the parabola's warning, the search and its Stop button, the
-// diagram and the choice of R.
+// diagram and the choice of R, and the keyboard.
 #include "default_locale.h"
 #include "fake_services.h"
 #include "fonts.h"
 #include "frm_attrattori.h"
 #include "site.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <cmath>
@@ -93,6 +94,68 @@ int shownStep(const frmAttrattori& f) {
     return caption.mid(1, caption.indexOf(" = ") - 1).trimmed().toInt();
 }
 
+// A created, loaded, shown and active screen, with the fake services in force.
+struct ActiveScreen {
+    ActiveScreen() {
+        frm.Load();
+        frm.Show();
+    }
+    bool ready() { return QTest::qWaitForWindowActive(&frm); }
+    fixture::FakeServices fake;
+    frmAttrattori frm;
+};
+
+// Far more stops than any screen has: a walk that never comes back ends here.
+constexpr int tabWalkBound = 64;
+
+// The widgets the focus visits when Tab is pressed again and again, from the
+// focused one until the focus is back on it.
+QList<QWidget*> tabWalk() {
+    QWidget* start = QApplication::focusWidget();
+    QList<QWidget*> stops{start};
+    for (int i = 0; i < tabWalkBound; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (now == start || now == nullptr)
+            break;
+        stops << now;
+    }
+    return stops;
+}
+
+// Presses Tab until the focus is on the target; false if it never gets there.
+bool tabTo(QWidget* target) {
+    for (int i = 0; i < tabWalkBound && QApplication::focusWidget() != target; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+// Where a button's face with the focus differs from its face without it: only
+// the outermost ring of pixels may, in black and white dots, or the caption
+// is cut. Empty when so.
+QString focusRingFault(platform::CommandButton* button, QWidget* elsewhere) {
+    elsewhere->setFocus();
+    const QImage plain = button->grab().toImage();
+    button->setFocus();
+    if (!button->hasFocus())
+        return QStringLiteral("no focus");
+    const QImage focused = button->grab().toImage();
+    bool black = false;
+    bool white = false;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const bool ring = x == 0 || y == 0 || x == plain.width() - 1 || y == plain.height() - 1;
+            const QRgb c = focused.pixel(x, y) & RGB_MASK;
+            if (ring) {
+                black = black || c == (qRgb(0, 0, 0) & RGB_MASK);
+                white = white || c == (qRgb(255, 255, 255) & RGB_MASK);
+            } else if (focused.pixel(x, y) != plain.pixel(x, y)) {
+                return QStringLiteral("inner pixel %1,%2 changed").arg(x).arg(y);
+            }
+        }
+    return black && white ? QString() : QStringLiteral("no dotted ring");
+}
+
 } // namespace
 
 class TstFrmAttrattori : public QObject {
@@ -140,6 +203,15 @@ private slots:
     void pressDuringAPressIsOverwritten();
 
     void navigationAndEnd();
+
+    void tabReachesEveryButtonAndTheLink();
+    void focusRingLeavesTheCaption_data();
+    void focusRingLeavesTheCaption();
+    void spacePressesTheFocusedButton_data();
+    void spacePressesTheFocusedButton();
+    void linkFromTheKeyboard_data();
+    void linkFromTheKeyboard();
+    void linkShowsItsFocus();
 };
 
 void TstFrmAttrattori::window() {
@@ -361,8 +433,8 @@ void TstFrmAttrattori::plotsAndTextBox() {
 void TstFrmAttrattori::focusOrder() {
     LoadedScreen s;
     frmAttrattori& f = s.frm;
-    const QList<QWidget*> expected = {f.cmdAvanti,  f.Pic1,     f.Pic2,    f.Text1, f.CmdInizio,
-                                      f.CmdSpirale, f.Command1, f.CmdStop, f.cmdEnd};
+    const QList<QWidget*> expected = {f.cmdAvanti,  f.Pic1,     f.Pic2,    f.Text1,  f.CmdInizio,
+                                      f.CmdSpirale, f.Command1, f.CmdStop, f.cmdEnd, f.lblsito};
     QList<QWidget*> order;
     QWidget* w = f.cmdAvanti;
     do {
@@ -842,6 +914,141 @@ void TstFrmAttrattori::navigationAndEnd() {
     QCOMPARE(s.fake.ends, 0);
     QTest::mouseClick(f.cmdEnd, Qt::LeftButton);
     QCOMPARE(s.fake.ends, 1);
+}
+
+// Tab leaves no control behind, the text box of several lines included.
+void TstFrmAttrattori::tabReachesEveryButtonAndTheLink() {
+    ActiveScreen s;
+    QVERIFY(s.ready());
+    frmAttrattori& f = s.frm;
+    QCOMPARE(QApplication::focusWidget(), f.cmdAvanti);
+    const QList<QWidget*> stops = tabWalk();
+    const QList<QWidget*> expected = {f.cmdAvanti,  f.Pic1,     f.Pic2,    f.Text1,  f.CmdInizio,
+                                      f.CmdSpirale, f.Command1, f.CmdStop, f.cmdEnd, f.lblsito};
+    QCOMPARE(stops, expected);
+    const auto buttons = f.findChildren<platform::CommandButton*>();
+    QCOMPARE(buttons.size(), 6);
+    for (platform::CommandButton* button : buttons)
+        QVERIFY2(stops.contains(button), qPrintable(button->Caption()));
+    QCOMPARE(QApplication::focusWidget(), f.cmdAvanti); // back at the start
+    // Nothing was typed on the way.
+    QCOMPARE(f.Text1->text(), QStringLiteral("2.000\n"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f.lblsito);
+}
+
+void TstFrmAttrattori::focusRingLeavesTheCaption_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"cmdAvanti", "CmdInizio", "CmdSpirale", "Command1", "CmdStop", "cmdEnd"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TstFrmAttrattori::focusRingLeavesTheCaption() {
+    QFETCH(QString, name);
+    ActiveScreen s;
+    QVERIFY(s.ready());
+    auto* button = static_cast<platform::CommandButton*>(control(s.frm, name));
+    const QString fault = focusRingFault(button, s.frm.Pic1);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TstFrmAttrattori::spacePressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("name"); // reached by Tab from the start
+    QTest::addColumn<int>("spaces");
+    QTest::addColumn<QString>("stopCaption");
+    QTest::addColumn<int>("ends");
+    QTest::addColumn<bool>("hidden");
+
+    QTest::newRow("Stop once") << "CmdStop" << 1 << "Riprendi" << 0 << false;
+    QTest::newRow("Stop twice") << "CmdStop" << 2 << "Stop" << 0 << false;
+    QTest::newRow("FINE") << "cmdEnd" << 1 << "Stop" << 1 << false;
+    QTest::newRow("Traccia attrattori") << "cmdAvanti" << 1 << "Stop" << 0 << true;
+    QTest::newRow("no button: the plot") << "Pic1" << 1 << "Stop" << 0 << false;
+}
+
+void TstFrmAttrattori::spacePressesTheFocusedButton() {
+    QFETCH(QString, name);
+    QFETCH(int, spaces);
+    QFETCH(QString, stopCaption);
+    QFETCH(int, ends);
+    QFETCH(bool, hidden);
+
+    ActiveScreen s;
+    QVERIFY(s.ready());
+    QSignalSpy onward(&s.frm, &frmAttrattori::showSensitivityScreen);
+    QVERIFY(tabTo(control(s.frm, name)));
+    for (int i = 0; i < spaces; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(s.frm.CmdStop->Caption(), stopCaption);
+    QCOMPARE(s.fake.ends, ends);
+    QCOMPARE(s.frm.isHidden(), hidden);
+    QCOMPARE(onward.size(), hidden ? 1 : 0);
+    QCOMPARE(s.fake.waits, 0);
+}
+
+void TstFrmAttrattori::linkFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+}
+
+void TstFrmAttrattori::linkFromTheKeyboard() {
+    QFETCH(int, key);
+    QFETCH(bool, opens);
+
+    ActiveScreen s;
+    QVERIFY(s.ready());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), s.frm.lblsito);
+    QTest::keyClick(s.frm.lblsito, Qt::Key(key));
+    const std::vector<QUrl> once{QUrl(pageUrl)};
+    QCOMPARE(s.fake.urls, opens ? once : std::vector<QUrl>{});
+    // A held key repeats; the page opens once per press.
+    QTest::keyPress(s.frm.lblsito, Qt::Key(key));
+    QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(s.frm.lblsito, &repeat);
+    QTest::keyRelease(s.frm.lblsito, Qt::Key(key));
+    QCOMPARE(s.fake.urls.size(), opens ? std::size_t{2} : std::size_t{0});
+    QVERIFY(s.fake.messages.isEmpty());
+}
+
+// The focused link is underlined below its caption; the name a screen reader
+// announces says where it leads.
+void TstFrmAttrattori::linkShowsItsFocus() {
+    ActiveScreen s;
+    QVERIFY(s.ready());
+    platform::Label* link = s.frm.lblsito;
+    QVERIFY(link->accessibleName().startsWith(QStringLiteral("Apri la pagina del sito ")));
+    QVERIFY(link->accessibleName().endsWith(pageUrl));
+
+    // Painted on the screen's own background, as the link shows.
+    const auto face = [&] {
+        const QRect place(link->mapTo(&s.frm, QPoint(0, 0)), link->size());
+        return s.frm.grab(place).toImage();
+    };
+    const QImage plain = face();
+    link->setFocus();
+    QVERIFY(link->hasFocus());
+    const QImage focused = face();
+    const int last = plain.height() - 1;
+    int underlined = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            if (y < last) {
+                QCOMPARE(focused.pixel(x, y), plain.pixel(x, y));
+            } else if (focused.pixelColor(x, y) == QColor(linkBlue)) {
+                QVERIFY(plain.pixelColor(x, y) != QColor(linkBlue));
+                ++underlined;
+            }
+        }
+    // At least as wide as the address's first half.
+    QVERIFY2(underlined > link->width() / 2, qPrintable(QString::number(underlined)));
 }
 
 QTEST_MAIN(TstFrmAttrattori)

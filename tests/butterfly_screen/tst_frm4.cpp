@@ -69,6 +69,57 @@ bool containsColour(const QImage& image, QRgb colour) {
     return false;
 }
 
+// Far more stops than any screen has: a walk that never comes back ends here.
+constexpr int tabWalkBound = 64;
+
+// The widgets the focus visits when Tab is pressed again and again, from the
+// focused one until the focus is back on it.
+QList<QWidget*> tabWalk() {
+    QWidget* start = QApplication::focusWidget();
+    QList<QWidget*> stops{start};
+    for (int i = 0; i < tabWalkBound; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (now == start || now == nullptr)
+            break;
+        stops << now;
+    }
+    return stops;
+}
+
+// Presses Tab until the focus is on the target; false if it never gets there.
+bool tabTo(QWidget* target) {
+    for (int i = 0; i < tabWalkBound && QApplication::focusWidget() != target; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+// Where a button's face with the focus differs from its face without it: only
+// the outermost ring of pixels may, in black and white dots, or the caption
+// is cut. Empty when so.
+QString focusRingFault(platform::CommandButton* button, QWidget* elsewhere) {
+    elsewhere->setFocus();
+    const QImage plain = button->grab().toImage();
+    button->setFocus();
+    if (!button->hasFocus())
+        return QStringLiteral("no focus");
+    const QImage focused = button->grab().toImage();
+    bool black = false;
+    bool white = false;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const bool ring = x == 0 || y == 0 || x == plain.width() - 1 || y == plain.height() - 1;
+            const QRgb c = focused.pixel(x, y) & RGB_MASK;
+            if (ring) {
+                black = black || c == (qRgb(0, 0, 0) & RGB_MASK);
+                white = white || c == (qRgb(255, 255, 255) & RGB_MASK);
+            } else if (focused.pixel(x, y) != plain.pixel(x, y)) {
+                return QStringLiteral("inner pixel %1,%2 changed").arg(x).arg(y);
+            }
+        }
+    return black && white ? QString() : QStringLiteral("no dotted ring");
+}
+
 void press(platform::PictureBox* box, int x, int y) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x + pic1Border, y + pic1Border));
 }
@@ -96,6 +147,12 @@ private slots:
     void choicesSurvive_data();
     void choicesSurvive();
     void navigation();
+
+    void tabReachesEveryButton();
+    void focusRingLeavesTheCaption_data();
+    void focusRingLeavesTheCaption();
+    void spacePressesTheFocusedButton_data();
+    void spacePressesTheFocusedButton();
 };
 
 void TstFrm4::geometry_data() {
@@ -390,6 +447,63 @@ void TstFrm4::navigation() {
     QCOMPARE(s.fake.ends, 0);
     QTest::mouseClick(s.frm.cmdEnd, Qt::LeftButton);
     QCOMPARE(s.fake.ends, 1);
+}
+
+void TstFrm4::tabReachesEveryButton() {
+    ShownScreen s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.frm));
+    const QList<QWidget*> stops = tabWalk();
+    const auto buttons = s.frm.findChildren<platform::CommandButton*>();
+    QCOMPARE(buttons.size(), 4);
+    for (platform::CommandButton* button : buttons)
+        QVERIFY2(stops.contains(button), qPrintable(button->Caption()));
+    // The colour choice and the start point are on the way too.
+    QVERIFY(stops.contains(s.frm.optRosso));
+    QVERIFY(stops.contains(s.frm.txtx0));
+}
+
+void TstFrm4::focusRingLeavesTheCaption_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"cmdEnd", "Command2", "cmdVai", "Command1"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// These buttons are the smallest of the program, 17 pixels high.
+void TstFrm4::focusRingLeavesTheCaption() {
+    QFETCH(QString, name);
+    ShownScreen s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.frm));
+    auto* button = static_cast<platform::CommandButton*>(control(s.frm, name));
+    const QString fault = focusRingFault(button, s.frm.txtx0);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TstFrm4::spacePressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("back");
+    QTest::addColumn<int>("ends");
+    QTest::addColumn<bool>("drawn");
+
+    QTest::newRow("FINE") << "cmdEnd" << 0 << 1 << false;
+    QTest::newRow("Indietro") << "Command2" << 1 << 0 << false;
+    QTest::newRow("VAI") << "cmdVai" << 0 << 0 << true;
+}
+
+void TstFrm4::spacePressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, back);
+    QFETCH(int, ends);
+    QFETCH(bool, drawn);
+
+    ShownScreen s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.frm));
+    QSignalSpy toSensitivity(&s.frm, &frm4::showSensitivityScreen);
+    QVERIFY(tabTo(control(s.frm, button)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(toSensitivity.count(), back);
+    QCOMPARE(s.fake.ends, ends);
+    const std::set<QRgb> red{qRgb(255, 0, 0)};
+    QCOMPARE(drawnColours(*s.frm.pic1), drawn ? red : std::set<QRgb>{});
 }
 
 QTEST_MAIN(TstFrm4)

@@ -1,9 +1,11 @@
 // The canvas: pixels set by PSet, Line and Circle, clipping of wild
-// coordinates, the user scale, mouse presses in units, border sizes, and what
-// the box keeps across repaints and re-shows.
+// coordinates, the user scale, mouse presses in units, border sizes, what
+// the box keeps across repaints and re-shows, and its look on high-density
+// screens.
 
 #include "picture_box.h"
 
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
@@ -83,6 +85,51 @@ protected:
     }
 };
 
+constexpr QRgb lightSquare = 0xffffffffu;
+constexpr QRgb darkSquare = 0xff0000ffu;
+// Set in the child that checks a whole screen scaled by QT_SCALE_FACTOR.
+constexpr char scaledChildVariable[] = "ATTRATTORI_SCALED_CHILD";
+constexpr int scaledChildFactor = 2;
+
+// A checkerboard of single pixels over the whole client area: any smoothing
+// of the scaled image mixes the two colours at every block edge.
+void drawCheckerboard(PictureBox& box) {
+    for (int y = 0; y < box.clientHeight(); ++y)
+        for (int x = 0; x < box.clientWidth(); ++x)
+            box.PSet(float(x), float(y), (x + y) % 2 == 0 ? lightSquare : darkSquare);
+}
+
+// The box as painted at a pixel ratio of 1, border included.
+QImage paintedAtOne(PictureBox& box) {
+    QImage image(box.size(), QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    box.render(&image);
+    return image;
+}
+
+// Empty when each logical pixel became a ratio × ratio block of exactly its
+// colour in the device image; otherwise the first difference.
+QString blocksDiffer(const QImage& logical, const QImage& device, int ratio) {
+    if (device.size() != logical.size() * ratio)
+        return QStringLiteral("device image of the wrong size");
+    for (int y = 0; y < logical.height(); ++y)
+        for (int x = 0; x < logical.width(); ++x)
+            for (int dy = 0; dy < ratio; ++dy)
+                for (int dx = 0; dx < ratio; ++dx) {
+                    const int px = x * ratio + dx;
+                    const int py = y * ratio + dy;
+                    if (device.pixel(px, py) != logical.pixel(x, y))
+                        return QStringLiteral("logical %1,%2 device %3,%4: %5 instead of %6")
+                            .arg(x)
+                            .arg(y)
+                            .arg(px)
+                            .arg(py)
+                            .arg(device.pixel(px, py), 8, 16)
+                            .arg(logical.pixel(x, y), 8, 16);
+                }
+    return {};
+}
+
 } // namespace
 
 class TstPictureBox : public QObject {
@@ -111,6 +158,9 @@ private slots:
     void reshownScreenShowsOnlyBackground_data();
     void reshownScreenShowsOnlyBackground();
     void coalescedUpdatesReachTheScreen();
+    void highDensityRepeatsPixels_data();
+    void highDensityRepeatsPixels();
+    void scaledScreenRepeatsPixels();
 };
 
 void TstPictureBox::pset_data() {
@@ -492,6 +542,77 @@ void TstPictureBox::coalescedUpdatesReachTheScreen() {
             QCOMPARE(shown.pixel(x, row), ink);
         QCOMPARE(boxed.box->grab().toImage().pixel(7, row), ink);
     }
+}
+
+void TstPictureBox::highDensityRepeatsPixels_data() {
+    QTest::addColumn<int>("ratio");
+    QTest::addColumn<PictureBox::Border>("border");
+
+    QTest::newRow("ratio 2, no border") << 2 << PictureBox::Border::None;
+    QTest::newRow("ratio 2, flat border") << 2 << PictureBox::Border::FlatSingle;
+    QTest::newRow("ratio 2, sunken border") << 2 << PictureBox::Border::Sunken3D;
+    QTest::newRow("ratio 3, flat border") << 3 << PictureBox::Border::FlatSingle;
+}
+
+// Painted onto a device of a higher pixel ratio, as a high-density screen's
+// backing store is, each pixel of the box, border included, is repeated:
+// never smoothed, never shifted by half a pixel.
+void TstPictureBox::highDensityRepeatsPixels() {
+    QFETCH(int, ratio);
+    QFETCH(PictureBox::Border, border);
+
+    Boxed boxed(smallWidth, smallHeight, border);
+    drawCheckerboard(*boxed.box);
+    const QImage logical = paintedAtOne(*boxed.box);
+    // The checkerboard itself, in the client area.
+    const int b = boxed.box->borderWidth();
+    QCOMPARE(logical.copy(b, b, boxed.box->clientWidth(), boxed.box->clientHeight()),
+             boxed.box->image());
+    QImage device(boxed.box->size() * ratio, QImage::Format_RGB32);
+    device.setDevicePixelRatio(ratio);
+    device.fill(Qt::gray);
+    boxed.box->render(&device);
+    const QString difference = blocksDiffer(logical, device, ratio);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// The whole program scaled by QT_SCALE_FACTOR: checked in a child process,
+// since the factor is read once, when the application starts.
+void TstPictureBox::scaledScreenRepeatsPixels() {
+    if (!qEnvironmentVariableIsSet(scaledChildVariable)) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(scaledChildVariable), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scaledChildFactor));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("scaledScreenRepeatsPixels")});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAll().constData());
+        return;
+    }
+    Boxed boxed(smallWidth, smallHeight, PictureBox::Border::Sunken3D);
+    QVERIFY(boxed.show());
+    QCOMPARE(boxed.box->devicePixelRatio(), qreal(scaledChildFactor));
+    // Placed and sized in logical pixels, as at a factor of 1.
+    QCOMPARE(boxed.box->geometry(), QRect(2, 3, smallWidth, smallHeight));
+    QCOMPARE(boxed.box->clientWidth(), smallWidth - 4);
+    drawCheckerboard(*boxed.box);
+    const QImage logical = paintedAtOne(*boxed.box);
+    const QImage grabbed = boxed.box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString difference = blocksDiffer(logical, grabbed, scaledChildFactor);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // What the window system was given, too, once the pending paint is done.
+    const QRect place(boxed.box->pos() * scaledChildFactor, grabbed.size());
+    const auto onScreenDifference = [&] {
+        const QImage shot = boxed.window.screen()->grabWindow(boxed.window.winId()).toImage();
+        return blocksDiffer(logical, shot.copy(place).convertToFormat(QImage::Format_RGB32),
+                            scaledChildFactor);
+    };
+    QTRY_COMPARE(onScreenDifference(), QString());
 }
 
 QTEST_MAIN(TstPictureBox)

@@ -6,6 +6,7 @@
 #include "frm_oscilla.h"
 #include "site.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <cmath>
@@ -89,6 +90,57 @@ bool allBlack(const QImage& image) {
     return true;
 }
 
+// Far more stops than any screen has: a walk that never comes back ends here.
+constexpr int tabWalkBound = 64;
+
+// The widgets the focus visits when Tab is pressed again and again, from the
+// focused one until the focus is back on it.
+QList<QWidget*> tabWalk() {
+    QWidget* start = QApplication::focusWidget();
+    QList<QWidget*> stops{start};
+    for (int i = 0; i < tabWalkBound; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (now == start || now == nullptr)
+            break;
+        stops << now;
+    }
+    return stops;
+}
+
+// Presses Tab until the focus is on the target; false if it never gets there.
+bool tabTo(QWidget* target) {
+    for (int i = 0; i < tabWalkBound && QApplication::focusWidget() != target; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+// Where a button's face with the focus differs from its face without it: only
+// the outermost ring of pixels may, in black and white dots, or the caption
+// is cut. Empty when so.
+QString focusRingFault(platform::CommandButton* button, QWidget* elsewhere) {
+    elsewhere->setFocus();
+    const QImage plain = button->grab().toImage();
+    button->setFocus();
+    if (!button->hasFocus())
+        return QStringLiteral("no focus");
+    const QImage focused = button->grab().toImage();
+    bool black = false;
+    bool white = false;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const bool ring = x == 0 || y == 0 || x == plain.width() - 1 || y == plain.height() - 1;
+            const QRgb c = focused.pixel(x, y) & RGB_MASK;
+            if (ring) {
+                black = black || c == (qRgb(0, 0, 0) & RGB_MASK);
+                white = white || c == (qRgb(255, 255, 255) & RGB_MASK);
+            } else if (focused.pixel(x, y) != plain.pixel(x, y)) {
+                return QStringLiteral("inner pixel %1,%2 changed").arg(x).arg(y);
+            }
+        }
+    return black && white ? QString() : QStringLiteral("no dotted ring");
+}
+
 int rowOf(double value) {
     return static_cast<int>(369 - std::nearbyint(369 * value));
 }
@@ -124,6 +176,12 @@ private slots:
     void hideShowKeepsValuesNotDrawing();
     void navigation_data();
     void navigation();
+
+    void tabReachesEveryButton();
+    void focusRingLeavesTheCaption_data();
+    void focusRingLeavesTheCaption();
+    void spacePressesTheFocusedButton_data();
+    void spacePressesTheFocusedButton();
 };
 
 void TstFrmOscilla::window() {
@@ -544,6 +602,75 @@ void TstFrmOscilla::navigation() {
     QCOMPARE(butterfly.count(), toButterfly);
     QCOMPARE(s.fake.ends, ends);
     QCOMPARE(s.frm.isVisible(), stillShown);
+}
+
+// The order the keys follow is the layout's: the plot and the R box sit
+// between the navigation buttons and the plot's own buttons.
+void TstFrmOscilla::tabReachesEveryButton() {
+    LoadedScreen s;
+    FrmOscilla& f = s.frm;
+    f.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    const QList<QWidget*> expected = {f.CmdIndietro, f.CmdFine,  f.Picture1,     f.txtR,
+                                      f.cmdTraccia,  f.Command1, f.cmdLogistica, f.Command3};
+    const QList<QWidget*> stops = tabWalk();
+    QCOMPARE(stops, expected);
+    const auto buttons = f.findChildren<platform::CommandButton*>();
+    QCOMPARE(buttons.size(), 6);
+    for (platform::CommandButton* button : buttons)
+        QVERIFY2(stops.contains(button), qPrintable(button->Caption()));
+    QCOMPARE(QApplication::focusWidget(), f.CmdIndietro);
+}
+
+void TstFrmOscilla::focusRingLeavesTheCaption_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"CmdIndietro", "Command3", "cmdTraccia", "cmdLogistica", "Command1", "CmdFine"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TstFrmOscilla::focusRingLeavesTheCaption() {
+    QFETCH(QString, name);
+    LoadedScreen s;
+    s.frm.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&s.frm));
+    auto* button = static_cast<platform::CommandButton*>(control(s.frm, name));
+    const QString fault = focusRingFault(button, s.frm.Picture1);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TstFrmOscilla::spacePressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("toAttractor");
+    QTest::addColumn<int>("toButterfly");
+    QTest::addColumn<int>("ends");
+    QTest::addColumn<bool>("drawn");
+
+    QTest::newRow("Indietro") << "CmdIndietro" << 1 << 0 << 0 << false;
+    QTest::newRow("Fine") << "CmdFine" << 0 << 0 << 1 << false;
+    QTest::newRow("Traccia") << "cmdTraccia" << 0 << 0 << 0 << true;
+    QTest::newRow("Effetto farfalla") << "Command3" << 0 << 1 << 0 << false;
+}
+
+void TstFrmOscilla::spacePressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, toAttractor);
+    QFETCH(int, toButterfly);
+    QFETCH(int, ends);
+    QFETCH(bool, drawn);
+
+    LoadedScreen s;
+    s.frm.txtR->setText(QStringLiteral("3.5"));
+    s.frm.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&s.frm));
+    QSignalSpy attractor(&s.frm, &FrmOscilla::showAttractorScreen);
+    QSignalSpy butterfly(&s.frm, &FrmOscilla::showButterflyScreen);
+    QVERIFY(tabTo(control(s.frm, button)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(attractor.count(), toAttractor);
+    QCOMPARE(butterfly.count(), toButterfly);
+    QCOMPARE(s.fake.ends, ends);
+    QCOMPARE(!allBlack(s.frm.Picture1->image()), drawn);
 }
 
 QTEST_MAIN(TstFrmOscilla)
