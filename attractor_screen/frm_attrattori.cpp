@@ -81,7 +81,8 @@ frmAttrattori::frmAttrattori()
     Pic2->setBackColor(black);
     Pic2->setForeColor(pic2Fore);
     // A missing picture leaves the box black.
-    Pic2->setPicture(QImage(QStringLiteral(":/pic2_background.jpg")));
+    // Named format: no other image plugin is loaded to probe the file.
+    Pic2->setPicture(QImage(QStringLiteral(":/pic2_background.jpg"), "JPG"));
     Lblx = new Label(Pic2, QString(), green, {240, 480, 0, 0}, courier, fits);
 
     Label9[0] = new Label(this, QStringLiteral("y"), red, {0, 360, 255, 255}, courierItalic);

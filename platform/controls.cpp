@@ -5,8 +5,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTextOption>
 
 #include <algorithm>
@@ -130,46 +128,57 @@ void Label::paintEvent(QPaintEvent* event) {
 
 CommandButton::CommandButton(QWidget* parent, const QString& caption, QRgb backColor,
                              const QRect& twips, const QFont& font)
-    : QPushButton(caption, parent) {
+    : QPushButton(caption, parent), backColor_(backColor) {
     setFont(font);
     setGeometry(pixels(twips));
     setFocusPolicy(Qt::StrongFocus);
-    const QColor back(backColor);
-    setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: black;"
-                       " border: 2px outset %1; border-color: %2 %3 %3 %2; }"
-                       "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
-                       // The style's own focus frame would lie over the caption;
-                       // paintEvent draws the ring instead.
-                       "QPushButton:focus { outline: none; }")
-            .arg(cssColour(backColor), back.lighter(150).name(), back.darker(200).name()));
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CommandButton::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
+    constexpr int bevel = 2;
+    QPainter painter(this);
+    const QRect area = rect();
+    const QColor back(backColor_);
+    const QColor light = back.lighter(150);
+    const QColor dark = back.darker(200);
+    const bool pressed = isDown();
+    painter.fillRect(area, back);
+    for (int i = 0; i < bevel; ++i) {
+        const QRect ring = area.adjusted(i, i, -i, -i);
+        const QColor& topLeft = pressed ? dark : light;
+        const QColor& bottomRight = pressed ? light : dark;
+        painter.fillRect(ring.left(), ring.top(), ring.width(), 1, topLeft);
+        painter.fillRect(ring.left(), ring.top(), 1, ring.height(), topLeft);
+        painter.fillRect(ring.left(), ring.bottom(), ring.width(), 1, bottomRight);
+        painter.fillRect(ring.right(), ring.top(), 1, ring.height(), bottomRight);
+    }
+
+    const QRect face = area.adjusted(bevel + 1, bevel, -(bevel + 1), -bevel);
     const QFontMetrics metrics(font());
-    if (metrics.horizontalAdvance(option.text) > room) {
+    QString caption = text();
+    if (metrics.horizontalAdvance(caption) > face.width()) {
         // Greedy: as many words per line as fit; a word wider than the face
         // keeps a line of its own.
         QString wrapped;
         QString line;
-        for (const QString& word : option.text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (line.isEmpty() || metrics.horizontalAdvance(longer) <= room) {
+            if (line.isEmpty() || metrics.horizontalAdvance(longer) <= face.width()) {
                 line = longer;
             } else {
                 wrapped += line + QLatin1Char('\n');
                 line = word;
             }
         }
-        option.text = wrapped + line;
+        caption = wrapped + line;
     }
-    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setPen(Qt::black);
+    painter.setFont(font());
+    // The caption sinks by a pixel while the button is held down.
+    painter.drawText(pressed ? face.translated(1, 1) : face, Qt::AlignCenter, caption);
     if (hasFocus())
-        drawFocusRing(painter, rect());
+        drawFocusRing(painter, area);
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& twips,

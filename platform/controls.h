@@ -67,9 +67,14 @@ public:
     void setCaption(const QString& caption) { setText(caption); }
 
 protected:
-    // A caption wider than the face wraps at its blanks, as a graphical
-    // button's does; the text itself stays on one line.
+    // Painted here, not by a style sheet: the face in its back colour, a
+    // two-pixel bevel, and the caption, which wraps at its blanks when it is
+    // wider than the face, as a graphical button's does (the text itself
+    // stays on one line). No style sheet keeps start-up lighter, too.
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRgb backColor_;
 };
 
 // A one-line text box that accepts texts of any length.

@@ -122,7 +122,9 @@ void PictureBox::setBackColor(QRgb colour) {
 }
 
 void PictureBox::setPicture(const QImage& picture) {
-    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    // Kept in its own format (the background is greyscale, a quarter of the
+    // size); drawing it converts on the way.
+    picture_ = picture;
     restoreBackground();
 }
 
