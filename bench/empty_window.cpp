@@ -3,12 +3,10 @@
 // With ATTRATTORI_EXIT_AFTER_FIRST_PAINT=1 it prints its marker and ends as
 // soon as it has been painted once, exactly as attrattori does.
 
-#include <QApplication>
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
+#include "exit_after_first_paint.h"
 
-#include <cstdio>
+#include <QApplication>
+#include <QWidget>
 
 namespace {
 
@@ -16,31 +14,14 @@ namespace {
 constexpr int windowWidth = 633;
 constexpr int windowHeight = 547;
 
-constexpr char firstPaintVariable[] = "ATTRATTORI_EXIT_AFTER_FIRST_PAINT";
-constexpr char firstPaintMarker[] = "attrattori-empty: first paint";
-
-class ExitAfterFirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            std::puts(firstPaintMarker);
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(windowWidth, windowHeight);
-    ExitAfterFirstPaint exitAfterFirstPaint;
-    if (qEnvironmentVariableIntValue(firstPaintVariable) == 1)
-        window.installEventFilter(&exitAfterFirstPaint);
+    ExitAfterFirstPaint exitAfterFirstPaint("attrattori-empty: first paint");
+    exitAfterFirstPaint.watch(window);
     window.show();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "default_locale.h"
 #include "fake_services.h"
 #include "frm4.h"
+#include "keyboard.h"
 #include "site.h"
 
 #include <QSignalSpy>
@@ -69,56 +70,9 @@ bool containsColour(const QImage& image, QRgb colour) {
     return false;
 }
 
-// Far more stops than any screen has: a walk that never comes back ends here.
-constexpr int tabWalkBound = 64;
-
-// The widgets the focus visits when Tab is pressed again and again, from the
-// focused one until the focus is back on it.
-QList<QWidget*> tabWalk() {
-    QWidget* start = QApplication::focusWidget();
-    QList<QWidget*> stops{start};
-    for (int i = 0; i < tabWalkBound; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* now = QApplication::focusWidget();
-        if (now == start || now == nullptr)
-            break;
-        stops << now;
-    }
-    return stops;
-}
-
-// Presses Tab until the focus is on the target; false if it never gets there.
-bool tabTo(QWidget* target) {
-    for (int i = 0; i < tabWalkBound && QApplication::focusWidget() != target; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    return QApplication::focusWidget() == target;
-}
-
-// Where a button's face with the focus differs from its face without it: only
-// the outermost ring of pixels may, in black and white dots, or the caption
-// is cut. Empty when so.
-QString focusRingFault(platform::CommandButton* button, QWidget* elsewhere) {
-    elsewhere->setFocus();
-    const QImage plain = button->grab().toImage();
-    button->setFocus();
-    if (!button->hasFocus())
-        return QStringLiteral("no focus");
-    const QImage focused = button->grab().toImage();
-    bool black = false;
-    bool white = false;
-    for (int y = 0; y < plain.height(); ++y)
-        for (int x = 0; x < plain.width(); ++x) {
-            const bool ring = x == 0 || y == 0 || x == plain.width() - 1 || y == plain.height() - 1;
-            const QRgb c = focused.pixel(x, y) & RGB_MASK;
-            if (ring) {
-                black = black || c == (qRgb(0, 0, 0) & RGB_MASK);
-                white = white || c == (qRgb(255, 255, 255) & RGB_MASK);
-            } else if (focused.pixel(x, y) != plain.pixel(x, y)) {
-                return QStringLiteral("inner pixel %1,%2 changed").arg(x).arg(y);
-            }
-        }
-    return black && white ? QString() : QStringLiteral("no dotted ring");
-}
+using fixture::focusRingFault;
+using fixture::tabTo;
+using fixture::tabWalk;
 
 void press(platform::PictureBox* box, int x, int y) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x + pic1Border, y + pic1Border));
