@@ -4,7 +4,7 @@
 attrattori_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core locales
   desktop-file-utils appstream dpkg-dev file
 )
 
