@@ -34,6 +34,8 @@ QFont layoutFont(FontFace face, double points, FontStyle style) {
     return font;
 }
 
-QFont defaultFont() { return layoutFont(FontFace::SansSerif, 8.25, {false, false}); }
+QFont defaultFont() {
+    return layoutFont(FontFace::SansSerif, 8.25, {false, false});
+}
 
 } // namespace platform
