@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "orbit.h"
+#include "point_marker.h"
 #include "runtime.h"
 #include "services.h"
 #include "site.h"
@@ -139,10 +140,9 @@ void frm4::Command1_Click() {
 
 void frm4::pic1_MouseDown(int, int, float X, float Y) {
     pic1->moveChild(lblpunto, X, Y);
-    // The height of the press as a fraction of the whole plot, not a value
-    // on the orbit's band.
-    const float level = static_cast<float>(1.0f - static_cast<float>(Y / pic1->ScaleHeight()));
+    // The height of the press on the whole plot, not a value on the orbit's band.
+    const float level = markerLevel(Y, pic1->ScaleHeight());
     pumpEvents();
-    lblpunto->setCaption(formatNumber(level, QStringLiteral("0.00")));
+    lblpunto->setCaption(markerCaption(level));
     lblpunto->setVisible(true);
 }

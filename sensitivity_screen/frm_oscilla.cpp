@@ -174,7 +174,7 @@ void FrmOscilla::Picture1_MouseDown(int, int, float X, float Y) {
     Picture1->moveChild(lblpunto, X, Y);
     const float level = markerLevel(Y, Picture1->ScaleHeight());
     pumpEvents();
-    lblpunto->setCaption(formatNumber(level, QStringLiteral("0.00")));
+    lblpunto->setCaption(markerCaption(level));
     cmdTraccia_Click();
     lblpunto->setVisible(true);
 }
