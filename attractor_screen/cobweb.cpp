@@ -4,7 +4,6 @@
 #include "services.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -65,7 +64,6 @@ void CobwebSearch::advance() {
     y_ = nextValue();
     // q needs H, which only the surfaces know: drawStep forms it.
     d_ = std::fabs(y_ - x_);
-    step_ = n_;
 }
 
 bool CobwebSearch::drawStep(platform::Surface& pic1, platform::Surface& pic2) {
@@ -103,7 +101,8 @@ bool CobwebSearch::drawStep(platform::Surface& pic1, platform::Surface& pic2) {
 }
 
 std::int16_t CobwebSearch::stepNumber() const {
-    return step_;
+    // n_ already counts the next step.
+    return static_cast<std::int16_t>(n_ - 1);
 }
 
 double CobwebSearch::value() const {

@@ -46,8 +46,7 @@ private:
     double p_ = 0;
     double q_ = 0;
     double d_ = 0;
-    std::int16_t n_ = 0;    // the number the next drawn step gets
-    std::int16_t step_ = 0; // the number of the step last advanced
+    std::int16_t n_ = 0; // the number the next drawn step gets
     // A value left the Single range: the step could not be drawn, and the
     // search ends there.
     bool undrawable_ = false;

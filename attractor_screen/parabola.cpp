@@ -2,9 +2,6 @@
 
 #include "runtime.h"
 
-#include <cmath>
-#include <limits>
-
 namespace {
 
 constexpr int diagonalComponent = 256; // counts as 255
