@@ -197,21 +197,25 @@ void PictureBox::dot(int px, int py, QRgb colour) {
     }
 }
 
+bool PictureBox::onePixelDots() const {
+    return drawWidth_ == 1 && !userScaleX_ && !userScaleY_;
+}
+
 void PictureBox::PSet(float x, float y, QRgb colour) {
-    if (drawWidth_ != 1 || userScaleX_ || userScaleY_)
-        scaledPSet(x, y, colour);
-    else
+    if (onePixelDots())
         pixelPSet(x, y, colour);
+    else
+        scaledPSet(x, y, colour);
 }
 
 void PictureBox::PSetMany(const PlotPoint* points, std::size_t count) {
-    if (drawWidth_ != 1 || userScaleX_ || userScaleY_) {
+    if (onePixelDots()) {
         for (std::size_t i = 0; i < count; ++i)
-            scaledPSet(points[i].x, points[i].y, points[i].colour);
+            pixelPSet(points[i].x, points[i].y, points[i].colour);
         return;
     }
     for (std::size_t i = 0; i < count; ++i)
-        pixelPSet(points[i].x, points[i].y, points[i].colour);
+        scaledPSet(points[i].x, points[i].y, points[i].colour);
 }
 
 inline void PictureBox::pixelPSet(float x, float y, QRgb colour) {

@@ -74,6 +74,8 @@ private:
     double toPixelX(float x) const;
     double toPixelY(float y) const;
     void dot(int px, int py, QRgb colour);
+    // The pixel scale and a one-pixel pen: a dot is one store.
+    bool onePixelDots() const;
     // PSet at the pixel scale with a one-pixel pen.
     void pixelPSet(float x, float y, QRgb colour);
     // PSet with a user scale or a pen wider than one pixel.
