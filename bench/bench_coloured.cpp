@@ -4,8 +4,7 @@
 #include "picture_box.h"
 #include "ratios.h"
 #include "runtime.h"
-
-#include <QWidget>
+#include "shown_box.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,12 +17,9 @@ constexpr int repetitions = 9;
 
 // The diagram as the button draws it: over whatever the plot shows.
 void BM_Coloured(benchmark::State& state) {
-    QWidget window;
-    auto* picture1 = new platform::PictureBox(&window);
-    picture1->setGeometryTwips(0, 0, picture1WidthTwips, picture1HeightTwips);
-    picture1->setBackColor(platform::rgb(0, 0, 0));
-    window.resize(picture1->size());
-    window.show();
+    ShownBox shown(picture1WidthTwips, picture1HeightTwips);
+    platform::PictureBox* picture1 = shown.box;
+    shown.show();
     for (auto _ : state) {
         picture1->setDrawWidth(1);
         drawColouredBifurcation(*picture1);

@@ -5,9 +5,9 @@
 #include "picture_box.h"
 #include "ratios.h"
 #include "runtime.h"
+#include "shown_box.h"
 
 #include <QImage>
-#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -20,13 +20,10 @@ constexpr int repetitions = 9;
 
 // The diagram as the button draws it, on a shown box over the real background.
 void BM_Logistica(benchmark::State& state) {
-    QWidget window;
-    auto* pic2 = new platform::PictureBox(&window);
-    pic2->setGeometryTwips(0, 0, pic2WidthTwips, pic2HeightTwips);
-    pic2->setBackColor(platform::rgb(0, 0, 0));
-    pic2->setPicture(QImage(QStringLiteral(":/pic2_background.jpg")));
-    window.resize(pic2->size());
-    window.show();
+    ShownBox shown(pic2WidthTwips, pic2HeightTwips);
+    platform::PictureBox* pic2 = shown.box;
+    pic2->setPicture(QImage(QStringLiteral(":/pic2_background.jpg"), "JPG"));
+    shown.show();
     const QRgb orange = platform::rgb(255, 180, 0);
     for (auto _ : state) {
         pic2->Refresh();
