@@ -1,5 +1,6 @@
 #include "frm_attrattori.h"
 
+#include "background_picture.h"
 #include "bifurcation.h"
 #include "cobweb.h"
 #include "fonts.h"
@@ -77,7 +78,7 @@ frmAttrattori::frmAttrattori()
 
     Pic2 = new PictureBox(this);
     Pic2->setBorder(PictureBox::Border::None);
-    Pic2->setGeometryTwips(4320, 360, 4812, 3948);
+    Pic2->setGeometryTwips(4320, 360, pic2WidthTwips, pic2HeightTwips);
     Pic2->setBackColor(black);
     Pic2->setForeColor(pic2Fore);
     // A missing picture leaves the box black.

@@ -1,5 +1,6 @@
 // "Disegna Logistica" against the bare chain of map steps it is made of.
 
+#include "background_picture.h"
 #include "bifurcation.h"
 #include "bifurcation_sweep.h"
 #include "picture_box.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-// Pic2 as the screen places it: 321 × 263 pixels, no border.
-constexpr int pic2WidthTwips = 4812;
-constexpr int pic2HeightTwips = 3948;
 constexpr int repetitions = 9;
 
 // The diagram as the button draws it, on a shown box over the real background.

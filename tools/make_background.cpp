@@ -2,9 +2,7 @@
 // "Disegna Logistica" draws, in dark grey on black, as a greyscale JPEG of the
 // plot's size.
 
-#include "bifurcation.h"
-#include "picture_box.h"
-#include "runtime.h"
+#include "background_picture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -13,14 +11,8 @@
 
 namespace {
 
-// The plot's box in twips: 321 × 263 pixels, no border.
-constexpr int pic2WidthTwips = 4812;
-constexpr int pic2HeightTwips = 3948;
-constexpr int pointLevel = 56;
 // Chosen so that the file comes out at about 11.8 KB.
 constexpr int jpegQuality = 94;
-// 150 dots per inch.
-constexpr int dotsPerMetre = 5906;
 
 } // namespace
 
@@ -34,14 +26,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    platform::PictureBox pic2;
-    pic2.setGeometryTwips(0, 0, pic2WidthTwips, pic2HeightTwips);
-    pic2.setBackColor(platform::rgb(0, 0, 0));
-    drawBifurcation(pic2, platform::rgb(pointLevel, pointLevel, pointLevel));
-
-    QImage picture = pic2.image().convertToFormat(QImage::Format_Grayscale8);
-    picture.setDotsPerMeterX(dotsPerMetre);
-    picture.setDotsPerMeterY(dotsPerMetre);
+    const QImage picture = drawBackgroundPicture();
 
     const QString path = QString::fromLocal8Bit(argv[1]);
     QImageWriter writer(path, "jpg");

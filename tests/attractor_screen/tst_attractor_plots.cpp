@@ -3,6 +3,7 @@
 // it, the bifurcation diagram, the choice of R, and the embedded background
 // picture against a fresh drawing of the same diagram.
 
+#include "background_picture.h"
 #include "bifurcation.h"
 #include "bifurcation_sweep.h"
 #include "cobweb.h"
@@ -32,15 +33,13 @@ namespace {
 constexpr float pic1Units = 223.0f;
 constexpr float pic2Width = 321.0f;
 constexpr float pic2Height = 263.0f;
-// Pic2's box in twips, as the screen places it.
-constexpr int pic2WidthTwips = 4812;
-constexpr int pic2HeightTwips = 3948;
 
 constexpr QRgb red = qRgb(255, 0, 0);
 constexpr QRgb blue = qRgb(0, 0, 255);
 constexpr QRgb olive = qRgb(120, 120, 0);
 constexpr QRgb orange = qRgb(255, 180, 0);
-constexpr int backgroundLevel = 56;
+// The grey the background picture's points are drawn in.
+constexpr int pointGrey = 56;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 // The accumulated abscissa of the parabola's last point.
@@ -101,15 +100,6 @@ struct SearchRun {
     bool ranOut = false;
     bool runawayLoop = false;
 };
-
-// The plot as the screen shows it: Pic2's box, black, the diagram in grey.
-QImage freshBackground() {
-    platform::PictureBox pic2;
-    pic2.setGeometryTwips(0, 0, pic2WidthTwips, pic2HeightTwips);
-    pic2.setBackColor(qRgb(0, 0, 0));
-    drawBifurcation(pic2, qRgb(backgroundLevel, backgroundLevel, backgroundLevel));
-    return pic2.image().convertToFormat(QImage::Format_Grayscale8);
-}
 
 } // namespace
 
@@ -427,7 +417,7 @@ void TstAttractorPlots::backgroundPicture() {
     QVERIFY(std::abs(embedded.dotsPerMeterY() - dotsPerMetre) <= 1.0);
 
     const QImage picture = embedded.convertToFormat(QImage::Format_Grayscale8);
-    const QImage fresh = freshBackground();
+    const QImage fresh = drawBackgroundPicture();
     QCOMPARE(fresh.size(), picture.size());
 
     long long difference = 0;
@@ -437,7 +427,7 @@ void TstAttractorPlots::backgroundPicture() {
         const uchar* actualRow = picture.constScanLine(y);
         for (int x = 0; x < fresh.width(); ++x) {
             difference += std::abs(int(expectedRow[x]) - int(actualRow[x]));
-            if (expectedRow[x] == backgroundLevel) {
+            if (expectedRow[x] == pointGrey) {
                 ++drawn;
                 QVERIFY2(actualRow[x] >= 30,
                          qPrintable(

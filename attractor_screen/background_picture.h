@@ -1,0 +1,16 @@
+#pragma once
+// The grey diagram behind the bifurcation plot Pic2, drawn by the diagram's
+// own code. tools/make_background writes it as the embedded JPEG; a test
+// checks the embedded picture against it.
+
+#include <QImage>
+
+// Pic2's box: 321 × 263 pixels, no border.
+constexpr int pic2WidthTwips = 4812;
+constexpr int pic2HeightTwips = 3948;
+// The grey of the diagram's points, on black.
+constexpr int backgroundLevel = 56;
+
+// The picture: greyscale, Pic2's size, 150 dots per inch. Needs a
+// QApplication (it draws on a picture box, which is never shown).
+QImage drawBackgroundPicture();
