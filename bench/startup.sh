@@ -31,32 +31,20 @@ case "$runs" in
   '' | *[!0-9]* | 0) echo "startup: RUNS must be a positive whole number" >&2; exit 1 ;;
 esac
 
+source "$root/scripts/xvfb.sh"
 work="$(mktemp -d)"
-xvfb_pid=""
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  xvfb_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# The display: an Xvfb of our own on a free display number (Xvfb picks it and
-# writes it to the descriptor), or the offscreen platform.
+# The display: an Xvfb of our own on a free display, or the offscreen platform.
 run_env=(env -u QT_SCALE_FACTOR -u QT_QPA_PLATFORM ATTRATTORI_EXIT_AFTER_FIRST_PAINT=1)
 if command -v Xvfb >/dev/null; then
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { echo "startup: Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-  done
-  display="$(tr -d '[:space:]' <"$work/display")"
-  [ -n "$display" ] || { echo "startup: Xvfb gave no display number" >&2; exit 1; }
-  run_env+=(DISPLAY=":$display")
-  echo "display: Xvfb :$display"
+  xvfb_start startup
+  run_env+=(DISPLAY=":$xvfb_display")
+  echo "display: Xvfb :$xvfb_display"
 else
   run_env+=(QT_QPA_PLATFORM=offscreen)
   echo "display: Qt offscreen platform (Xvfb is not installed)"
