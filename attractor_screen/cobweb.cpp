@@ -79,6 +79,7 @@ bool CobwebSearch::drawStep(platform::Surface& pic1, platform::Surface& pic2) {
     const double column2 = platform::roundHalfEven(r_ * w2 / 2.0) - w2 + 1.0;
     const double row2 = h2 - platform::roundHalfEven(h2 * y_);
 
+    // Nothing of the step is drawn unless all of it can be.
     float coordinate = 0;
     for (const double v : {y_, p_, h - p_, q_, h - q_, column2, row2}) {
         if (!platform::toSingle(v, coordinate)) {
@@ -87,9 +88,11 @@ bool CobwebSearch::drawStep(platform::Surface& pic1, platform::Surface& pic2) {
         }
     }
 
+    // Every coordinate fits a Single: checked above.
+    const auto single = [](double v) { return static_cast<float>(v); };
     const QRgb segment = platform::rgb(a, stepGreen, b);
-    drawSegment(pic1, p_, h - p_, p_, h - q_, segment);
-    drawSegment(pic1, p_, h - q_, q_, h - q_, segment);
+    pic1.Line(single(p_), single(h - p_), single(p_), single(h - q_), segment);
+    pic1.Line(single(p_), single(h - q_), single(q_), single(h - q_), segment);
     pic2.setDrawWidth(pic2DrawWidth);
     pic2.PSet(static_cast<float>(column2), static_cast<float>(row2),
               platform::rgb(stepGreen, a, b));
