@@ -3,7 +3,6 @@
 #include "runtime.h"
 #include "services.h"
 
-#include <cmath>
 
 namespace {
 
