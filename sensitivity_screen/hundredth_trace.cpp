@@ -3,7 +3,6 @@
 #include "runtime.h"
 #include "services.h"
 
-
 namespace {
 
 constexpr double firstStartPoint = 1e-6;
