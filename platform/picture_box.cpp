@@ -87,7 +87,7 @@ void PictureBox::setBorder(Border border) {
     const int oldWidth = borderWidth();
     border_ = border;
     const int grow = 2 * (oldWidth - borderWidth());
-    resizeClient(std::max(1, image_.width() + grow), std::max(1, image_.height() + grow));
+    resizeClient(std::max(1, width_ + grow), std::max(1, height_ + grow));
     update();
 }
 
@@ -104,11 +104,8 @@ int PictureBox::borderWidth() const {
 }
 
 void PictureBox::resizeClient(int width, int height) {
-    image_ = QImage(width, height, QImage::Format_RGB32);
-    width_ = image_.width();
-    height_ = image_.height();
-    pixels_ = reinterpret_cast<QRgb*>(image_.bits());
-    stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    width_ = width;
+    height_ = height;
     if (!userScaleX_)
         scaleWidth_ = static_cast<float>(width);
     if (!userScaleY_)
@@ -142,19 +139,35 @@ void PictureBox::setDrawWidth(int width) {
     drawWidth_ = std::max(1, width);
 }
 
-void PictureBox::restoreBackground() {
-    image_.fill(backColor_);
-    if (!picture_.isNull()) {
-        QPainter painter(&image_);
-        painter.drawImage(0, 0, picture_);
-    }
-    pixels_ = reinterpret_cast<QRgb*>(image_.bits());
+void PictureBox::dropDrawing(bool withPicture) {
+    image_ = QImage();
+    pixels_ = nullptr;
+    backgroundHasPicture_ = withPicture;
     markDirty();
 }
 
+QImage PictureBox::background() const {
+    QImage image(width_, height_, QImage::Format_RGB32);
+    image.fill(backColor_);
+    if (backgroundHasPicture_ && !picture_.isNull()) {
+        QPainter painter(&image);
+        painter.drawImage(0, 0, picture_);
+    }
+    return image;
+}
+
+void PictureBox::makeImage() {
+    image_ = background();
+    pixels_ = reinterpret_cast<QRgb*>(image_.bits());
+    stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+}
+
+QImage PictureBox::image() const {
+    return pixels_ != nullptr ? image_.copy() : background();
+}
+
 void PictureBox::Cls() {
-    image_.fill(backColor_);
-    markDirty();
+    dropDrawing(false);
 }
 
 void PictureBox::Refresh() {
@@ -187,8 +200,8 @@ void PictureBox::dot(int px, int py, QRgb colour) {
     const int top = py - w / 2;
     const int x0 = std::max(left, 0);
     const int y0 = std::max(top, 0);
-    const int x1 = std::min(left + w, image_.width());
-    const int y1 = std::min(top + w, image_.height());
+    const int x1 = std::min(left + w, width_);
+    const int y1 = std::min(top + w, height_);
     const QRgb value = colour | 0xff000000u;
     for (int y = y0; y < y1; ++y) {
         QRgb* row = pixels_ + y * stride_;
@@ -202,6 +215,7 @@ bool PictureBox::onePixelDots() const {
 }
 
 void PictureBox::PSet(float x, float y, QRgb colour) {
+    ensureImage();
     if (onePixelDots())
         pixelPSet(x, y, colour);
     else
@@ -209,6 +223,7 @@ void PictureBox::PSet(float x, float y, QRgb colour) {
 }
 
 void PictureBox::PSetMany(const PlotPoint* points, std::size_t count) {
+    ensureImage();
     if (onePixelDots()) {
         for (std::size_t i = 0; i < count; ++i)
             pixelPSet(points[i].x, points[i].y, points[i].colour);
@@ -261,8 +276,9 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, QRgb colour) {
     if (!std::isfinite(px1) || !std::isfinite(py1) || !std::isfinite(px2) || !std::isfinite(py2))
         return;
     const double m = clipMargin + drawWidth_;
-    if (!clipSegment(px1, py1, px2, py2, -m, -m, image_.width() + m, image_.height() + m))
+    if (!clipSegment(px1, py1, px2, py2, -m, -m, width_ + m, height_ + m))
         return;
+    ensureImage();
     const QPoint a(static_cast<int>(std::lround(px1)), static_cast<int>(std::lround(py1)));
     const QPoint b(static_cast<int>(std::lround(px2)), static_cast<int>(std::lround(py2)));
     if (a == b) {
@@ -281,12 +297,13 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, QRgb colour) {
 void PictureBox::Circle(float x, float y, float radius, QRgb colour) {
     const double cx = toPixelX(x);
     const double cy = toPixelY(y);
-    const double r = userScaleX_ ? static_cast<double>(radius) * image_.width() / scaleWidth_
+    const double r = userScaleX_ ? static_cast<double>(radius) * width_ / scaleWidth_
                                  : static_cast<double>(radius);
-    const double limit = image_.width() + image_.height() + clipMargin;
+    const double limit = width_ + height_ + clipMargin;
     if (!(std::abs(cx) < limit + std::abs(r) && std::abs(cy) < limit + std::abs(r) &&
           std::abs(r) < 4 * limit))
         return;
+    ensureImage();
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor(colour), drawWidth_));
@@ -343,7 +360,15 @@ void PictureBox::paintEvent(QPaintEvent*) {
     // pixels: repeated, never smoothed, so single-pixel plots stay sharp. Off
     // is Qt's default; it is stated here because the plots depend on it.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(b, b, image_);
+    if (pixels_ != nullptr) {
+        painter.drawImage(b, b, image_);
+        return;
+    }
+    painter.fillRect(b, b, width_, height_, QColor(backColor_));
+    if (backgroundHasPicture_ && !picture_.isNull())
+        painter.drawImage(
+            QPoint(b, b), picture_,
+            QRect(0, 0, std::min(width_, picture_.width()), std::min(height_, picture_.height())));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
@@ -351,10 +376,10 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position() - QPointF(b, b);
     const double px = std::floor(p.x());
     const double py = std::floor(p.y());
-    if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height())
+    if (px < 0 || py < 0 || px >= width_ || py >= height_)
         return;
-    const float x = static_cast<float>(px * scaleWidth_ / image_.width());
-    const float y = static_cast<float>(py * scaleHeight_ / image_.height());
+    const float x = static_cast<float>(px * scaleWidth_ / width_);
+    const float y = static_cast<float>(py * scaleHeight_ / height_);
     emit MouseDown(mouseButton(event->button()), shiftState(event->modifiers()), x, y);
 }
 

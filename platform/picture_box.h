@@ -4,6 +4,9 @@
 //
 // It keeps its drawing when the window is merely exposed; it goes back to
 // its background on Cls, on Refresh and when its screen is shown again.
+// The image exists only while something is drawn: a box that shows just its
+// background paints it directly, so a screen of empty plots costs no image
+// memory.
 
 #include "surface.h"
 
@@ -24,8 +27,8 @@ public:
     void setGeometryTwips(int left, int top, int width, int height);
     void setBorder(Border border);
     int borderWidth() const;
-    int clientWidth() const { return image_.width(); }
-    int clientHeight() const { return image_.height(); }
+    int clientWidth() const { return width_; }
+    int clientHeight() const { return height_; }
 
     QRgb BackColor() const { return backColor_; }
     void setBackColor(QRgb colour);
@@ -54,8 +57,10 @@ public:
     void moveChild(QWidget* child, float x, float y);
 
     // A deep copy of the client area as drawn.
-    QImage image() const { return image_.copy(); }
-    QRgb pixel(int x, int y) const { return image_.pixel(x, y); }
+    QImage image() const;
+    QRgb pixel(int x, int y) const { return image().pixel(x, y); }
+    // Whether the box holds an image of a drawing, or shows only its background.
+    bool holdsDrawing() const { return pixels_ != nullptr; }
 
 signals:
     // A press in the client area, in the box's scale. Button: 1 left, 2 right,
@@ -69,7 +74,17 @@ protected:
 
 private:
     void resizeClient(int width, int height);
-    void restoreBackground();
+    // Back to the background, with or without the picture: the image goes.
+    void dropDrawing(bool withPicture);
+    void restoreBackground() { dropDrawing(true); }
+    // The background as an image of the client size.
+    QImage background() const;
+    // Makes the image before the first drawing call.
+    void ensureImage() {
+        if (pixels_ == nullptr)
+            makeImage();
+    }
+    void makeImage();
     void markDirty();
     double toPixelX(float x) const;
     double toPixelY(float y) const;
@@ -81,13 +96,14 @@ private:
     // PSet with a user scale or a pen wider than one pixel.
     void scaledPSet(float x, float y, QRgb colour);
 
-    QImage image_;
-    // The image's size, kept here: PSet runs 200,000 times per diagram and
+    QImage image_; // null while only the background shows
+    // The client size, kept here: PSet runs 200,000 times per diagram and
     // QImage::width() and height() are calls into the library.
     int width_ = 0;
     int height_ = 0;
-    QRgb* pixels_ = nullptr;
-    qsizetype stride_ = 0; // in pixels
+    QRgb* pixels_ = nullptr;           // image_'s pixels, null with it
+    bool backgroundHasPicture_ = true; // false after Cls
+    qsizetype stride_ = 0;             // in pixels
     QImage picture_;
     QRgb backColor_ = qRgb(255, 255, 255);
     QRgb foreColor_ = qRgb(0, 0, 0);

@@ -146,6 +146,7 @@ private slots:
     void circleSkipsWhatCannotBePlaced_data();
     void circleSkipsWhatCannotBePlaced();
     void clsAndRefresh();
+    void imageOnlyWhileSomethingIsDrawn();
     void userScaleRows_data();
     void userScaleRows();
     void mouseDownInUnits_data();
@@ -346,6 +347,34 @@ void TstPictureBox::clsAndRefresh() {
     boxed.box->Line(0, 0, 39, 29, ink);
     boxed.box->Cls();
     QCOMPARE(inked(boxed.box->image()), Pixels{}); // the picture goes too
+}
+
+// A box that shows only its background paints it directly, with no image of
+// its own; the first drawing call makes one, and Refresh and Cls drop it.
+void TstPictureBox::imageOnlyWhileSomethingIsDrawn() {
+    Boxed boxed;
+    QImage picture(10, 10, QImage::Format_Grayscale8); // as the embedded background
+    picture.fill(0x38);
+    boxed.box->setPicture(picture);
+    QVERIFY(boxed.show());
+    QVERIFY(!boxed.box->holdsDrawing());
+    const QImage clean = boxed.box->image();
+    QCOMPARE(clean.pixel(3, 3), qRgb(0x38, 0x38, 0x38));
+    QCOMPARE(inked(clean).size(), std::size_t(100));
+    QTRY_COMPARE(onScreen(*boxed.box), clean);
+
+    boxed.box->PSet(30, 5, ink);
+    QVERIFY(boxed.box->holdsDrawing());
+    QTRY_COMPARE(onScreen(*boxed.box).pixel(30, 5), ink);
+    QCOMPARE(onScreen(*boxed.box).pixel(3, 3), clean.pixel(3, 3));
+    boxed.box->Refresh();
+    QVERIFY(!boxed.box->holdsDrawing());
+    QCOMPARE(onScreen(*boxed.box), clean);
+
+    boxed.box->Circle(20, 15, 5, ink);
+    boxed.box->Cls();
+    QVERIFY(!boxed.box->holdsDrawing());
+    QTRY_COMPARE(inked(onScreen(*boxed.box)), Pixels{}); // the picture goes too
 }
 
 // Pic1: 223 × 221 client pixels under a height of 223 units.
