@@ -26,7 +26,8 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             std::puts(marker_);
-            std::fflush(stdout);
+            // A marker that fails to arrive is reported by the benchmark, which waits for it.
+            std::fflush(stdout); // NOLINT(cert-err33-c)
             // Queued, so that the whole first frame reaches the display.
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }

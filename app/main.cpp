@@ -13,6 +13,7 @@ int main(int argc, char* argv[]) {
     const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
     if (!platformChosen && !qEnvironmentVariableIsSet("DISPLAY") &&
         !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+        // NOLINTNEXTLINE(cert-err33-c): stderr is the only channel; the exit status says the rest
         std::fputs("attrattori: nessuno schermo grafico disponibile (DISPLAY non impostato); "
                    "avviare il programma in una sessione grafica.\n",
                    stderr);

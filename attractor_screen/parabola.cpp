@@ -17,7 +17,9 @@ void drawDiagonalAndParabola(platform::Surface& pic1, double r) {
     const QRgb red = platform::rgb(diagonalComponent, 0, 0);
     const float halfWidth = w / 2.0f;
     const float first = -w / 2.0f;
-    for (float i = first; i <= halfWidth; i += 1.0f) {
+    // The diagonal counts in Single between half-unit bounds: steps of 1 are exact below 2^24,
+    // and the test at the end of the body stops the loop beyond.
+    for (float i = first; i <= halfWidth; i += 1.0f) { // NOLINT(cert-flp30-c): Single, as above
         pic1.PSet(i + w / 2.0f, h / 2.0f - i, red);
         // A counter beyond 2^24 no longer moves by 1; stop rather than spin.
         if (i + 1.0f == i)

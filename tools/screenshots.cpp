@@ -42,6 +42,7 @@ bool save(QWidget& screen, const QDir& folder, const QString& name) {
     QCoreApplication::processEvents();
     const QString path = folder.filePath(name);
     if (!screen.grab().save(path, "PNG")) {
+        // NOLINTNEXTLINE(cert-err33-c): stderr is the only channel; the exit status says the rest
         std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -53,6 +54,7 @@ bool save(QWidget& screen, const QDir& folder, const QString& name) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc != 2) {
+        // NOLINTNEXTLINE(cert-err33-c): stderr is the only channel; the exit status says the rest
         std::fputs("usage: screenshots OUTPUT_FOLDER\n", stderr);
         return 2;
     }

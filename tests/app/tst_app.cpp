@@ -199,10 +199,13 @@ static int runChild(int argc, char** argv) {
     QApplication app(argc, argv);
     ScreenRegistry screens;
     screens.start();
+    // The parent reads these markers: a write that fails shows there as a missing marker.
+    // NOLINTBEGIN(cert-err33-c)
     std::fputs("BEFORE\n", stdout);
     std::fflush(stdout);
     QTest::mouseClick(screens.attrattori().cmdEnd, Qt::LeftButton);
     std::fputs("AFTER\n", stdout);
+    // NOLINTEND(cert-err33-c)
     return 3;
 }
 

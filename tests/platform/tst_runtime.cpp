@@ -481,11 +481,13 @@ void TstRuntime::independentOfCLocale() {
     const QString formatted = platform::formatNumber(0.15, QStringLiteral("0.0"));
     const QString signedText = platform::numberToSignedText(2.5);
 
-    std::setlocale(LC_ALL, "C");
+    // The tests after this one rely on the C locale being back.
+    const bool restored = std::setlocale(LC_ALL, "C") != nullptr;
     if (previousPath.isNull())
         qunsetenv("LOCPATH");
     else
         qputenv("LOCPATH", previousPath);
+    QVERIFY(restored);
     if (!switched)
         QSKIP("the Italian C locale could not be selected");
 

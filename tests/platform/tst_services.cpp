@@ -25,10 +25,13 @@ constexpr float unitsPerTopBits = 16777216.0f; // 2^24
 // The whole run of a child, start-up included, well under its 10 s waits.
 constexpr qint64 childDeadlineMs = 2000;
 
+// The parent reads these markers: a write that fails shows there as a missing marker.
 void say(const char* marker) {
+    // NOLINTBEGIN(cert-err33-c)
     std::fputs(marker, stdout);
     std::fputs("\n", stdout);
     std::fflush(stdout);
+    // NOLINTEND(cert-err33-c)
 }
 
 // Ends from the second level of nested waits, as "FINE" pressed during a
@@ -138,6 +141,7 @@ void TstServices::unitRandomIsTheMinimalStandardSequence_data() {
 void TstServices::unitRandomIsTheMinimalStandardSequence() {
     QFETCH(int, draws);
     platform::UnitRandom ours;
+    // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the default seed is the sequence under test
     std::minstd_rand reference;
     float value = 0;
     std::uint_fast32_t state = 0;

@@ -94,9 +94,9 @@ void TstSensitivityPlots::colouredDiagramPointsPerCoefficient() {
     QCOMPARE(points.size(), surface.calls.size()); // nothing but points: no clear, no width
 
     PointSet seen;
-    for (int k = 0; k < pointsPerCoefficient; ++k) {
-        const Recorded& p =
-            points[static_cast<std::size_t>(coefficient * pointsPerCoefficient + k)];
+    const std::size_t first = static_cast<std::size_t>(coefficient) * pointsPerCoefficient;
+    for (std::size_t k = 0; k < pointsPerCoefficient; ++k) {
+        const Recorded& p = points[first + k];
         seen.insert({p.x1, p.y1, p.colour});
     }
     QCOMPARE(seen, expected);
@@ -183,7 +183,7 @@ void TstSensitivityPlots::traceColoursFollowTheSequence() {
     drawHundredthTrace(surface, 3.7, values.refs());
     drawHundredthTrace(surface, 3.7, values.refs()); // the sequence goes on across traces
 
-    QCOMPARE(surface.calls.size(), std::size_t{2 * 2 * 569});
+    QCOMPARE(surface.calls.size(), std::size_t{2} * 2 * 569);
     for (std::size_t k = 0; k < surface.calls.size(); k += 2) {
         const Recorded& fore = surface.calls[k];
         const Recorded& line = surface.calls[k + 1];
