@@ -11,10 +11,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
+#include <vector>
 
 using platform::FontFace;
 
@@ -147,6 +149,7 @@ private slots:
     void stopDuringSearch_data();
     void stopDuringSearch();
     void searchInsideASearch();
+    void searchAcrossMidnight();
     void runawaySearchEndsQuietly_data();
     void runawaySearchEndsQuietly();
 
@@ -723,6 +726,46 @@ void TstFrmAttrattori::searchInsideASearch() {
     // wait the inner step 7 is on show, in its second wait its own step 1.
     QVERIFY(captionsDuringWaits.at(9).startsWith("y 7 = "));
     QVERIFY(captionsDuringWaits.at(10).startsWith("y 1 = "));
+}
+
+// The clock goes back to 0 at midnight, 0.3 s into the search: each wait
+// still asks for its whole interval, and the search is the one run at noon.
+void TstFrmAttrattori::searchAcrossMidnight() {
+    struct Run {
+        std::vector<double> intervals;
+        QStringList captions;
+        QImage pic1, pic2;
+        float lowestClock = 86400.0f;
+    };
+    const auto search = [](float startClock) {
+        LoadedScreen s;
+        frmAttrattori& f = s.frm;
+        Run run;
+        s.fake.clock = startClock;
+        s.fake.onWait = [&](int) {
+            run.lowestClock = std::min(run.lowestClock, s.fake.clock);
+            // The wait adds its interval after this; the real clock wraps.
+            if (s.fake.clock + static_cast<float>(s.fake.waitIntervals.back()) >= 86400.0f)
+                s.fake.clock -= 86400.0f;
+        };
+        f.Text1->setText(QStringLiteral("3.2"));
+        pressPic1(f, 50, 100);
+        QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+        run.intervals = s.fake.waitIntervals;
+        run.captions = {f.lblRis->Caption(), f.LblDiff->Caption(), f.lblAttra->Caption(),
+                        QString::number(shownStep(f))};
+        run.pic1 = f.Pic1->image();
+        run.pic2 = f.Pic2->image();
+        return run;
+    };
+    const Run noon = search(43200.0f);
+    const Run midnight = search(86399.7f);
+    QVERIFY(midnight.lowestClock < 1.0f); // the clock did wrap
+    QCOMPARE(midnight.intervals.size(), std::size_t{400});
+    QCOMPARE(midnight.intervals, noon.intervals);
+    QCOMPARE(midnight.captions, noon.captions);
+    QVERIFY(midnight.pic1 == noon.pic1);
+    QVERIFY(midnight.pic2 == noon.pic2);
 }
 
 void TstFrmAttrattori::runawaySearchEndsQuietly_data() {
