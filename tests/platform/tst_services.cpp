@@ -5,10 +5,12 @@
 #include "fake_services.h"
 #include "form.h"
 #include "services.h"
+#include "site.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -64,6 +66,17 @@ int closeByTheWindowSystem() {
     return 3;
 }
 
+// The link on a desktop with no web browser: the real open finds no handler,
+// returns, and nothing is shown.
+int openWithoutABrowser() {
+    platform::openUrl(QUrl(QString::fromLatin1(platform::siteUrl)));
+    QCoreApplication::processEvents();
+    if (!QApplication::topLevelWidgets().isEmpty())
+        return 4;
+    say("RETURNED");
+    return 0;
+}
+
 struct ChildResult {
     bool finished = false;
     QProcess::ExitStatus status = QProcess::CrashExit;
@@ -72,9 +85,11 @@ struct ChildResult {
     qint64 ms = 0;
 };
 
-ChildResult runChild(const QString& mode) {
+ChildResult runChild(const QString& mode, const QProcessEnvironment& changes = {}) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : changes.keys())
+        env.insert(name, changes.value(name));
     env.insert(QString::fromLatin1(childModeVariable), mode);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(env);
@@ -117,6 +132,7 @@ private slots:
     void screenClosedByTheWindowSystemEndsTheProgram();
     void anyCloseOfAScreenAsksForTheEnd_data();
     void anyCloseOfAScreenAsksForTheEnd();
+    void linkWithoutABrowserShowsNothing();
 
     void fakeWaitAdvancesTheClock();
 };
@@ -296,6 +312,21 @@ void TstServices::anyCloseOfAScreenAsksForTheEnd() {
     QVERIFY(form.isVisible());
 }
 
+void TstServices::linkWithoutABrowserShowsNothing() {
+    // No program to open a page with: an empty search path and no $BROWSER
+    // (the offscreen platform has no handler of its own either).
+    QTemporaryDir emptyPath;
+    QVERIFY(emptyPath.isValid());
+    QProcessEnvironment changes;
+    changes.insert(QStringLiteral("PATH"), emptyPath.path());
+    changes.insert(QStringLiteral("BROWSER"), QString());
+    const ChildResult child = runChild(QStringLiteral("link"), changes);
+    QVERIFY(child.finished);
+    QCOMPARE(child.status, QProcess::NormalExit);
+    QCOMPARE(child.code, 0);
+    QVERIFY2(child.out.contains("RETURNED"), child.out.constData());
+}
+
 void TstServices::fakeWaitAdvancesTheClock() {
     fixture::FakeServices fake;
     fake.clock = 100.0f;
@@ -319,6 +350,8 @@ int main(int argc, char** argv) {
         return endInsideNestedWaits();
     if (mode == "close")
         return closeByTheWindowSystem();
+    if (mode == "link")
+        return openWithoutABrowser();
     TstServices test;
     return QTest::qExec(&test, argc, argv);
 }
