@@ -200,6 +200,10 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& text, QRgb ba
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    // Long words break at the edge, as in any multi-line box. Qt's default
+    // tries a word boundary first, which costs time quadratic in a word's
+    // length: a pasted 100,000-digit number froze the screen for seconds.
+    setWordWrapMode(QTextOption::WrapAnywhere);
     setFrameShape(QFrame::Box);
     document()->setDocumentMargin(1);
     QTextOption option = document()->defaultTextOption();
