@@ -146,13 +146,18 @@ void PictureBox::dropDrawing(bool withPicture) {
     markDirty();
 }
 
+void PictureBox::paintBackground(QPainter& painter, QPoint origin) const {
+    painter.fillRect(QRect(origin, QSize(width_, height_)), QColor(backColor_));
+    if (backgroundHasPicture_ && !picture_.isNull())
+        painter.drawImage(
+            origin, picture_,
+            QRect(0, 0, std::min(width_, picture_.width()), std::min(height_, picture_.height())));
+}
+
 QImage PictureBox::background() const {
     QImage image(width_, height_, QImage::Format_RGB32);
-    image.fill(backColor_);
-    if (backgroundHasPicture_ && !picture_.isNull()) {
-        QPainter painter(&image);
-        painter.drawImage(0, 0, picture_);
-    }
+    QPainter painter(&image);
+    paintBackground(painter, QPoint(0, 0));
     return image;
 }
 
@@ -364,11 +369,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.drawImage(b, b, image_);
         return;
     }
-    painter.fillRect(b, b, width_, height_, QColor(backColor_));
-    if (backgroundHasPicture_ && !picture_.isNull())
-        painter.drawImage(
-            QPoint(b, b), picture_,
-            QRect(0, 0, std::min(width_, picture_.width()), std::min(height_, picture_.height())));
+    paintBackground(painter, QPoint(b, b));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

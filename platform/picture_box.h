@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 namespace platform {
 
 class PictureBox : public QWidget, public Surface {
@@ -77,7 +79,9 @@ private:
     // Back to the background, with or without the picture: the image goes.
     void dropDrawing(bool withPicture);
     void restoreBackground() { dropDrawing(true); }
-    // The background as an image of the client size.
+    // The back colour and, unless Cls took it, the picture, over the client
+    // area placed at origin; and the same as an image of the client size.
+    void paintBackground(QPainter& painter, QPoint origin) const;
     QImage background() const;
     // Makes the image before the first drawing call.
     void ensureImage() {
