@@ -26,9 +26,18 @@ QString entry(const QString& name, double value) {
     return entry(name, QString::number(value, 'g', 17));
 }
 
-void addLabelState(QStringList& out, const std::vector<NamedLabel>& labels) {
-    for (const NamedLabel& l : labels)
-        out << entry(l.name, l.label->Caption());
+// The labels are controls too, and the form comes last; the state is the
+// screen's own entries, then every label's caption.
+void complete(ScreenView& v, std::function<QStringList()> ownState) {
+    for (const NamedLabel& l : v.labels)
+        v.controls.push_back({l.name, l.label});
+    v.controls.push_back({screenName(v.id), v.form});
+    v.state = [ownState = std::move(ownState), labels = v.labels] {
+        QStringList out = ownState();
+        for (const NamedLabel& l : labels)
+            out << entry(l.name, l.label->Caption());
+        return out;
+    };
 }
 
 QString visibility(const QWidget* w) {
@@ -83,21 +92,15 @@ ScreenView viewOf(frmAttrattori& f) {
         {"Line7", f.Line7},         {"Line8", f.Line8},         {"Line9", f.Line9},
         {"Line10", f.Line10},       {"Line11", f.Line11},       {"Line12", f.Line12},
     };
-    for (const NamedLabel& l : v.labels)
-        v.controls.push_back({l.name, l.label});
-    v.controls.push_back({"frmAttrattori", &f});
     v.textBox = f.Text1;
     v.moves = {{f.cmdAvanti, ScreenId::Oscilla}};
     v.ends = {f.cmdEnd};
-    const std::vector<NamedLabel> labels = v.labels;
-    v.state = [&f, labels] {
-        QStringList out{entry("Text1", f.Text1->text()), entry("R", f.R),
-                        entry("x0", static_cast<double>(f.x0)),
-                        entry("stopFlag", QString::number(f.stopFlag)),
-                        entry("CmdStop", f.CmdStop->Caption())};
-        addLabelState(out, labels);
-        return out;
-    };
+    complete(v, [&f] {
+        return QStringList{entry("Text1", f.Text1->text()), entry("R", f.R),
+                           entry("x0", static_cast<double>(f.x0)),
+                           entry("stopFlag", QString::number(f.stopFlag)),
+                           entry("CmdStop", f.CmdStop->Caption())};
+    });
     return v;
 }
 
@@ -129,25 +132,19 @@ ScreenView viewOf(FrmOscilla& f) {
         {"Line5", f.Line5},
         {"Line6", f.Line6},
     };
-    for (const NamedLabel& l : v.labels)
-        v.controls.push_back({l.name, l.label});
-    v.controls.push_back({"FrmOscilla", &f});
     v.textBox = f.txtR;
     v.moves = {{f.CmdIndietro, ScreenId::Attrattori}, {f.Command3, ScreenId::Farfalla}};
     v.ends = {f.CmdFine};
-    const std::vector<NamedLabel> labels = v.labels;
-    v.state = [&f, labels] {
-        QStringList out{entry("txtR", f.txtR->text()),
-                        entry("R", f.R),
-                        entry("lastValue", f.lastValue),
-                        entry("iterate", f.iterate),
-                        entry("red", QString::number(f.red)),
-                        entry("green", QString::number(f.green)),
-                        entry("blue", QString::number(f.blue)),
-                        entry("lblpunto shown", visibility(f.lblpunto))};
-        addLabelState(out, labels);
-        return out;
-    };
+    complete(v, [&f] {
+        return QStringList{entry("txtR", f.txtR->text()),
+                           entry("R", f.R),
+                           entry("lastValue", f.lastValue),
+                           entry("iterate", f.iterate),
+                           entry("red", QString::number(f.red)),
+                           entry("green", QString::number(f.green)),
+                           entry("blue", QString::number(f.blue)),
+                           entry("lblpunto shown", visibility(f.lblpunto))};
+    });
     return v;
 }
 
@@ -167,29 +164,23 @@ ScreenView viewOf(frm4& f) {
         {"optGiallo", f.optGiallo}, {"optBlu", f.optBlu},     {"optVerde", f.optVerde},
         {"txtx0", f.txtx0},         {"pic1", f.pic1},
     };
-    for (const NamedLabel& l : v.labels)
-        v.controls.push_back({l.name, l.label});
-    v.controls.push_back({"frm4", &f});
     v.textBox = f.txtx0;
     v.moves = {{f.Command2, ScreenId::Oscilla}};
     v.ends = {f.cmdEnd};
-    const std::vector<NamedLabel> labels = v.labels;
-    v.state = [&f, labels] {
+    complete(v, [&f] {
         const auto checked = [](const QRadioButton* b) {
             return b->isChecked() ? QStringLiteral("chosen") : QStringLiteral("-");
         };
-        QStringList out{entry("txtx0", f.txtx0->text()),
-                        entry("optRosso", checked(f.optRosso)),
-                        entry("optGiallo", checked(f.optGiallo)),
-                        entry("optBlu", checked(f.optBlu)),
-                        entry("optVerde", checked(f.optVerde)),
-                        entry("red", QString::number(f.red)),
-                        entry("green", QString::number(f.green)),
-                        entry("blue", QString::number(f.blue)),
-                        entry("lblpunto shown", visibility(f.lblpunto))};
-        addLabelState(out, labels);
-        return out;
-    };
+        return QStringList{entry("txtx0", f.txtx0->text()),
+                           entry("optRosso", checked(f.optRosso)),
+                           entry("optGiallo", checked(f.optGiallo)),
+                           entry("optBlu", checked(f.optBlu)),
+                           entry("optVerde", checked(f.optVerde)),
+                           entry("red", QString::number(f.red)),
+                           entry("green", QString::number(f.green)),
+                           entry("blue", QString::number(f.blue)),
+                           entry("lblpunto shown", visibility(f.lblpunto))};
+    });
     return v;
 }
 
