@@ -143,6 +143,10 @@ bool isAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
 bool isExponentMarker(char c) {
     return c == 'e' || c == 'E' || c == 'd' || c == 'D';
 }
@@ -254,9 +258,7 @@ GeneralText splitGeneralText(const QString& text, QChar separator) {
     GeneralText out;
     qsizetype i = 0;
     const qsizetype n = text.size();
-    const auto digitAt = [&](qsizetype k) {
-        return k < n && text.at(k) >= QLatin1Char('0') && text.at(k) <= QLatin1Char('9');
-    };
+    const auto digitAt = [&](qsizetype k) { return k < n && isAsciiDigit(text.at(k)); };
     if (i < n && text.at(i) == QLatin1Char('-')) {
         out.negative = true;
         ++i;
@@ -390,7 +392,7 @@ void checkNumberToSignedTextInteger(std::int32_t n) {
     bool shaped = text.startsWith(n < 0 ? QLatin1Char('-') : QLatin1Char(' ')) &&
                   !digits.isEmpty() && (digits.size() == 1 || digits.front() != u'0');
     for (const QChar c : digits)
-        shaped = shaped && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        shaped = shaped && isAsciiDigit(c);
     require(shaped, "numberToSignedText of an Integer is a blank or '-' and all its digits",
             context);
     require(platform::parseLeadingNumber(text) == static_cast<double>(n),
@@ -453,10 +455,7 @@ std::string expectedFormatted(double x, int decimals) {
 bool matchesPattern(const QString& text, int decimals, QChar separator) {
     qsizetype i = text.startsWith(QLatin1Char('-')) ? 1 : 0;
     const qsizetype integerStart = i;
-    const auto isDigitAt = [&](qsizetype k) {
-        return text.at(k) >= QLatin1Char('0') && text.at(k) <= QLatin1Char('9');
-    };
-    while (i < text.size() && isDigitAt(i))
+    while (i < text.size() && isAsciiDigit(text.at(i)))
         ++i;
     const qsizetype integerDigits = i - integerStart;
     if (integerDigits == 0 || (integerDigits > 1 && text.at(integerStart) == QLatin1Char('0')))
@@ -467,7 +466,7 @@ bool matchesPattern(const QString& text, int decimals, QChar separator) {
         return false;
     ++i;
     const qsizetype fractionStart = i;
-    while (i < text.size() && isDigitAt(i))
+    while (i < text.size() && isAsciiDigit(text.at(i)))
         ++i;
     return i == text.size() && i - fractionStart == decimals;
 }
