@@ -83,6 +83,15 @@ struct ChildResult {
     int code = -1;
     QByteArray out;
     qint64 ms = 0;
+
+    // Empty when the child ended by itself with exit code 0; else how it ended.
+    QString unclean() const {
+        if (!finished)
+            return QStringLiteral("still running at the deadline");
+        if (status != QProcess::NormalExit)
+            return QStringLiteral("crashed");
+        return code == 0 ? QString() : QStringLiteral("exit code %1").arg(code);
+    }
 };
 
 ChildResult runChild(const QString& mode, const QProcessEnvironment& changes = {}) {
@@ -272,9 +281,7 @@ void TstServices::emptyWaitReturnsAtOnceAfterPendingEvents() {
 
 void TstServices::endProgramInsideNestedWaits() {
     const ChildResult child = runChild(QStringLiteral("end"));
-    QVERIFY(child.finished);
-    QCOMPARE(child.status, QProcess::NormalExit);
-    QCOMPARE(child.code, 0);
+    QVERIFY2(child.unclean().isEmpty(), qPrintable(child.unclean()));
     QVERIFY2(child.out.contains("BEFORE\nENDING\n"), child.out.constData());
     QVERIFY2(!child.out.contains("AFTER"), child.out.constData());
     QVERIFY2(child.ms < childDeadlineMs, qPrintable(QString::number(child.ms)));
@@ -282,9 +289,7 @@ void TstServices::endProgramInsideNestedWaits() {
 
 void TstServices::screenClosedByTheWindowSystemEndsTheProgram() {
     const ChildResult child = runChild(QStringLiteral("close"));
-    QVERIFY(child.finished);
-    QCOMPARE(child.status, QProcess::NormalExit);
-    QCOMPARE(child.code, 0);
+    QVERIFY2(child.unclean().isEmpty(), qPrintable(child.unclean()));
     QVERIFY2(child.out.contains("BEFORE"), child.out.constData());
     QVERIFY2(!child.out.contains("AFTER"), child.out.constData());
 }
@@ -321,9 +326,7 @@ void TstServices::linkWithoutABrowserShowsNothing() {
     changes.insert(QStringLiteral("PATH"), emptyPath.path());
     changes.insert(QStringLiteral("BROWSER"), QString());
     const ChildResult child = runChild(QStringLiteral("link"), changes);
-    QVERIFY(child.finished);
-    QCOMPARE(child.status, QProcess::NormalExit);
-    QCOMPARE(child.code, 0);
+    QVERIFY2(child.unclean().isEmpty(), qPrintable(child.unclean()));
     QVERIFY2(child.out.contains("RETURNED"), child.out.constData());
 }
 
