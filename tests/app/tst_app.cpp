@@ -1,6 +1,7 @@
 // The application shell: start-up, creation on first touch, navigation, the
 // hand-off of a chosen R, the end buttons and the windows themselves.
 
+#include "child_process.h"
 #include "fake_services.h"
 #include "frm4.h"
 #include "frm_attrattori.h"
@@ -10,7 +11,7 @@
 #include "site.h"
 
 #include <QGuiApplication>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -175,18 +176,12 @@ private slots:
     // The real end, from the end button, in a child process: status 0 and
     // nothing after the click runs.
     void realEndInAChildProcess() {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(childModeVariable, QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(20000));
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
-        const QByteArray out = child.readAllStandardOutput();
-        QVERIFY2(out.contains("BEFORE"), out.constData());
-        QVERIFY2(!out.contains("AFTER"), out.constData());
+        QProcessEnvironment changes;
+        changes.insert(childModeVariable, QStringLiteral("1"));
+        const fixture::ChildResult child = fixture::runSelf(changes);
+        QVERIFY2(child.unclean().isEmpty(), qPrintable(child.unclean()));
+        QVERIFY2(child.out.contains("BEFORE"), child.out.constData());
+        QVERIFY2(!child.out.contains("AFTER"), child.out.constData());
     }
 
 private:

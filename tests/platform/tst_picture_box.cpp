@@ -3,9 +3,10 @@
 // the box keeps across repaints and re-shows, and its look on high-density
 // screens.
 
+#include "child_process.h"
 #include "picture_box.h"
 
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
@@ -609,18 +610,12 @@ void TstPictureBox::highDensityRepeatsPixels() {
 // since the factor is read once, when the application starts.
 void TstPictureBox::scaledScreenRepeatsPixels() {
     if (!qEnvironmentVariableIsSet(scaledChildVariable)) {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(scaledChildVariable), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scaledChildFactor));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("scaledScreenRepeatsPixels")});
-        QVERIFY(child.waitForFinished(60000));
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 child.readAll().constData());
+        QProcessEnvironment changes;
+        changes.insert(QString::fromLatin1(scaledChildVariable), QStringLiteral("1"));
+        changes.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scaledChildFactor));
+        const fixture::ChildResult child =
+            fixture::runSelf(changes, {QStringLiteral("scaledScreenRepeatsPixels")}, 60000);
+        QVERIFY2(child.unclean().isEmpty(), qPrintable(child.unclean()));
         return;
     }
     Boxed boxed(smallWidth, smallHeight, PictureBox::Border::Sunken3D);

@@ -2,6 +2,7 @@
 // nesting, and the end of the program (in a child process, since it ends the
 // process); a screen closed by the window system; the fake wait.
 
+#include "child_process.h"
 #include "fake_services.h"
 #include "form.h"
 #include "services.h"
@@ -9,7 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -77,43 +78,10 @@ int openWithoutABrowser() {
     return 0;
 }
 
-struct ChildResult {
-    bool finished = false;
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    int code = -1;
-    QByteArray out;
-    qint64 ms = 0;
-
-    // Empty when the child ended by itself with exit code 0; else how it ended.
-    QString unclean() const {
-        if (!finished)
-            return QStringLiteral("still running at the deadline");
-        if (status != QProcess::NormalExit)
-            return QStringLiteral("crashed");
-        return code == 0 ? QString() : QStringLiteral("exit code %1").arg(code);
-    }
-};
-
-ChildResult runChild(const QString& mode, const QProcessEnvironment& changes = {}) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : changes.keys())
-        env.insert(name, changes.value(name));
-    env.insert(QString::fromLatin1(childModeVariable), mode);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    QElapsedTimer clock;
-    clock.start();
-    child.start(QCoreApplication::applicationFilePath(), {});
-    ChildResult result;
-    result.finished = child.waitForFinished(20000);
-    result.ms = clock.elapsed();
-    if (!result.finished)
-        child.kill();
-    result.status = child.exitStatus();
-    result.code = child.exitCode();
-    result.out = child.readAllStandardOutput();
-    return result;
+// This executable again, in the given child mode.
+fixture::ChildResult runChild(const QString& mode, QProcessEnvironment changes = {}) {
+    changes.insert(QString::fromLatin1(childModeVariable), mode);
+    return fixture::runSelf(changes);
 }
 
 } // namespace
@@ -280,7 +248,7 @@ void TstServices::emptyWaitReturnsAtOnceAfterPendingEvents() {
 }
 
 void TstServices::endProgramInsideNestedWaits() {
-    const ChildResult child = runChild(QStringLiteral("end"));
+    const fixture::ChildResult child = runChild(QStringLiteral("end"));
     QVERIFY2(child.unclean().isEmpty(), qPrintable(child.unclean()));
     QVERIFY2(child.out.contains("BEFORE\nENDING\n"), child.out.constData());
     QVERIFY2(!child.out.contains("AFTER"), child.out.constData());
@@ -288,7 +256,7 @@ void TstServices::endProgramInsideNestedWaits() {
 }
 
 void TstServices::screenClosedByTheWindowSystemEndsTheProgram() {
-    const ChildResult child = runChild(QStringLiteral("close"));
+    const fixture::ChildResult child = runChild(QStringLiteral("close"));
     QVERIFY2(child.unclean().isEmpty(), qPrintable(child.unclean()));
     QVERIFY2(child.out.contains("BEFORE"), child.out.constData());
     QVERIFY2(!child.out.contains("AFTER"), child.out.constData());
@@ -325,7 +293,7 @@ void TstServices::linkWithoutABrowserShowsNothing() {
     QProcessEnvironment changes;
     changes.insert(QStringLiteral("PATH"), emptyPath.path());
     changes.insert(QStringLiteral("BROWSER"), QString());
-    const ChildResult child = runChild(QStringLiteral("link"), changes);
+    const fixture::ChildResult child = runChild(QStringLiteral("link"), changes);
     QVERIFY2(child.unclean().isEmpty(), qPrintable(child.unclean()));
     QVERIFY2(child.out.contains("RETURNED"), child.out.constData());
 }
