@@ -171,6 +171,10 @@ QImage PictureBox::image() const {
     return pixels_ != nullptr ? image_.copy() : background();
 }
 
+QRgb PictureBox::pixel(int x, int y) const {
+    return pixels_ != nullptr ? image_.pixel(x, y) : background().pixel(x, y);
+}
+
 void PictureBox::Cls() {
     dropDrawing(false);
 }

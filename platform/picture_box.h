@@ -60,7 +60,7 @@ public:
 
     // A deep copy of the client area as drawn.
     QImage image() const;
-    QRgb pixel(int x, int y) const { return image().pixel(x, y); }
+    QRgb pixel(int x, int y) const;
     // Whether the box holds an image of a drawing, or shows only its background.
     bool holdsDrawing() const { return pixels_ != nullptr; }
 
