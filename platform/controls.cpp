@@ -2,13 +2,16 @@
 
 #include "twips.h"
 
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextOption>
 
 #include <algorithm>
-#include <limits>
 
 namespace platform {
 
@@ -181,10 +184,65 @@ void CommandButton::paintEvent(QPaintEvent*) {
         drawFocusRing(painter, area);
 }
 
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(static_cast<int>(textBoxLimit));
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Paste && !isReadOnly()) {
+        event->accept();
+        paste(QClipboard::Clipboard);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection, as Qt's own box does.
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection() &&
+        rect().contains(event->position().toPoint())) {
+        event->accept();
+        deselect();
+        paste(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    if (auto* action = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        action->disconnect();
+        connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextBox::paste(QClipboard::Mode mode) {
+    const qsizetype selected = selectedText().size();
+    const QString pasted =
+        textThatFits(QGuiApplication::clipboard()->text(mode), text().size(), selected);
+    // As Qt's own paste: an empty one still replaces a selection.
+    if (pasted.isEmpty() && selected == 0)
+        return;
+    if (undo_.forgetBefore(selected, pasted.size())) {
+        // Setting the text forgets the history; the selection comes back.
+        const int start = selectionStart();
+        const int cursor = cursorPosition();
+        setText(text());
+        if (selected > 0)
+            setSelection(start, static_cast<int>(selected));
+        else
+            setCursorPosition(cursor);
+    }
+    insert(pasted);
+}
+
 QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& twips,
                        const QFont& font) {
-    auto* box = new QLineEdit(parent);
-    box->setMaxLength(std::numeric_limits<int>::max());
+    auto* box = new TextBox(parent);
     box->setFont(font);
     box->setGeometry(pixels(twips));
     box->setText(text);
@@ -217,8 +275,53 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& text, QRgb ba
 }
 
 void MultiLineTextBox::setText(const QString& text) {
-    setPlainText(text);
+    setPlainText(textThatFits(text, 0, 0));
     moveCursor(QTextCursor::Start);
+}
+
+qsizetype MultiLineTextBox::length() const {
+    // The document counts the separator after its last paragraph too.
+    return document()->characterCount() - 1;
+}
+
+bool MultiLineTextBox::canInsertFromMimeData(const QMimeData* source) const {
+    return source != nullptr && source->hasText() && !isReadOnly();
+}
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
+    if (!canInsertFromMimeData(source))
+        return;
+    QTextCursor cursor = textCursor();
+    const qsizetype selected = cursor.selectionEnd() - cursor.selectionStart();
+    const QString pasted = textThatFits(source->text(), length(), selected);
+    if (pasted.isEmpty())
+        return;
+    if (undo_.forgetBefore(selected, pasted.size()))
+        document()->clearUndoRedoStacks();
+    insertPlainText(pasted);
+}
+
+void MultiLineTextBox::keyPressEvent(QKeyEvent* event) {
+    // A full box takes no more typed characters, nor a new line; keys that
+    // only move, select or delete still work.
+    const QString typed = event->text();
+    const bool inserts =
+        !typed.isEmpty() &&
+        (typed.at(0).isPrint() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+    if (inserts && !textCursor().hasSelection() && length() + typed.size() > textBoxLimit) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    const QTextCursor cursor = textCursor();
+    const qsizetype selected = cursor.selectionEnd() - cursor.selectionStart();
+    const QString commit = textThatFits(event->commitString(), length(), selected);
+    if (commit.size() < event->commitString().size())
+        event->setCommitString(commit, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(event);
 }
 
 QGroupBox* makeFrame(QWidget* parent, const QString& caption, OptionColours colours,
