@@ -224,8 +224,8 @@ void TextBox::paste(QClipboard::Mode mode) {
     const qsizetype selected = selectedText().size();
     const QString pasted =
         textThatFits(QGuiApplication::clipboard()->text(mode), text().size(), selected);
-    // As Qt's own paste: an empty one still replaces a selection.
-    if (pasted.isEmpty() && selected == 0)
+    // A source without text leaves the box as it is, as in the multi-line box.
+    if (pasted.isEmpty())
         return;
     if (undo_.forgetBefore(selected, pasted.size())) {
         // Setting the text forgets the history; the selection comes back.
@@ -303,10 +303,12 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
 
 void MultiLineTextBox::keyPressEvent(QKeyEvent* event) {
     // A full box takes no more typed characters, nor a new line; keys that
-    // only move, select or delete still work.
+    // only move, select or delete still work, as do shortcuts (a key with
+    // Ctrl may carry its letter as text too).
     const QString typed = event->text();
+    const bool shortcut = (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0;
     const bool inserts =
-        !typed.isEmpty() &&
+        !shortcut && !typed.isEmpty() &&
         (typed.at(0).isPrint() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
     if (inserts && !textCursor().hasSelection() && length() + typed.size() > textBoxLimit) {
         event->accept();
