@@ -66,10 +66,9 @@ int ping(Display* display, Window window) {
                 return 0;
             }
         }
-        const long left =
-            pingTimeoutMs - std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::steady_clock::now() - start)
-                                .count();
+        const long left = pingTimeoutMs - std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now() - start)
+                                              .count();
         if (left <= 0) {
             std::fputs("x_window: no answer to the ping\n", stderr); // NOLINT(cert-err33-c)
             return 1;
