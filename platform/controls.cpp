@@ -211,10 +211,15 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    // Qt's own menu, with its paste going through ours. Its actions have no
+    // names: the paste is the one with Qt's own (translated) caption.
     QMenu* menu = createStandardContextMenu();
-    if (auto* action = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        action->disconnect();
-        connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+    const QString pasteCaption = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(pasteCaption)) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+        }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QImage>
+#include <QMenu>
 #include <QMimeData>
 #include <QtTest>
 
@@ -79,6 +80,8 @@ private slots:
     void pasteTakesOnlyText();
     void pasteIsCutAtTheLimit_data();
     void pasteIsCutAtTheLimit();
+    void contextMenuPaste_data();
+    void contextMenuPaste();
     void fullBoxTakesNoTypedCharacter_data();
     void fullBoxTakesNoTypedCharacter();
     void undoAfterManyLargePastes_data();
@@ -196,6 +199,49 @@ void TstTextBoxes::pasteIsCutAtTheLimit() {
     }
     QCOMPARE(textOf(b).size(), expected.size());
     QCOMPARE(textOf(b), expected);
+}
+
+void TstTextBoxes::contextMenuPaste_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("withText");
+    for (const QString& name : boxNames) {
+        QTest::addRow("%s, a million characters", qPrintable(name)) << name << true;
+        QTest::addRow("%s, HTML only", qPrintable(name)) << name << false;
+    }
+}
+
+// "Paste" in the box's own menu goes the same way as the keys: cut at the
+// limit, and a source without text leaves the selected text in place (Qt's
+// own paste in a one-line box would delete it).
+void TstTextBoxes::contextMenuPaste() {
+    QFETCH(QString, name);
+    QFETCH(bool, withText);
+    QWidget* b = box(name);
+    setTextOf(b, QStringLiteral("2.5"));
+    QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+    auto* data = new QMimeData;
+    if (withText)
+        data->setText(QString(1000000, QLatin1Char('7')));
+    else
+        data->setHtml(QStringLiteral("<b>4</b>"));
+    putOnClipboard(data);
+
+    QWidget* target = mouseTarget(b);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              target->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(target, &request);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith(QStringLiteral("&Paste")))
+            paste = action;
+    QVERIFY(paste != nullptr);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(textOf(b).size(), withText ? textBoxLimit : 3);
+    if (!withText)
+        QCOMPARE(textOf(b), QStringLiteral("2.5"));
 }
 
 void TstTextBoxes::fullBoxTakesNoTypedCharacter_data() {
