@@ -242,7 +242,22 @@ void TextBox::paste(QClipboard::Mode mode) {
         else
             setCursorPosition(cursor);
     }
+    if (selected == 0)
+        startUndoStep();
     insert(pasted);
+    startUndoStep();
+}
+
+void TextBox::startUndoStep() {
+    // Qt's box starts a new undo step once its cursor has moved (its own paste
+    // marks one inside): a move away and back marks one here. A selection
+    // marks one by itself.
+    const int cursor = cursorPosition();
+    const int away = cursor > 0 ? cursor - 1 : cursor + 1;
+    if (away > text().size())
+        return;
+    setCursorPosition(away);
+    setCursorPosition(cursor);
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& twips,
@@ -303,7 +318,13 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
         return;
     if (undo_.forgetBefore(selected, pasted.size()))
         document()->clearUndoRedoStacks();
-    insertPlainText(pasted);
+    // One edit block, as Qt's own paste: undone apart from the typing before.
+    cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.insertText(pasted);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void MultiLineTextBox::keyPressEvent(QKeyEvent* event) {

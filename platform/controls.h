@@ -95,6 +95,8 @@ protected:
 
 private:
     void paste(QClipboard::Mode mode);
+    // What comes next is undone on its own, not with the typing before it.
+    void startUndoStep();
     UndoBudget undo_;
 };
 

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 #include <memory>
@@ -84,6 +85,8 @@ private slots:
     void contextMenuPaste();
     void fullBoxTakesNoTypedCharacter_data();
     void fullBoxTakesNoTypedCharacter();
+    void pasteIsItsOwnUndoStep_data();
+    void pasteIsItsOwnUndoStep();
     void undoAfterManyLargePastes_data();
     void undoAfterManyLargePastes();
 
@@ -264,6 +267,37 @@ void TstTextBoxes::fullBoxTakesNoTypedCharacter() {
     QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(b, QStringLiteral("3"));
     QCOMPARE(textOf(b), QStringLiteral("3"));
+}
+
+void TstTextBoxes::pasteIsItsOwnUndoStep_data() {
+    fullBoxTakesNoTypedCharacter_data();
+}
+
+// Undo takes a paste back in the same steps as in Qt's own box of that kind.
+void TstTextBoxes::pasteIsItsOwnUndoStep() {
+    QFETCH(QString, name);
+    QWidget* b = box(name);
+    setTextOf(b, QString());
+    QPlainTextEdit plainLines;
+    QLineEdit plainLine;
+    QWidget* reference = name == "Text1" ? static_cast<QWidget*>(&plainLines) : &plainLine;
+    reference->show();
+    QStringList seen[2];
+    for (int i = 0; i < 2; ++i) {
+        QWidget* w = i == 0 ? b : reference;
+        QTest::keyClicks(w, QStringLiteral("1"));
+        putText(QStringLiteral("2"));
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(w, QStringLiteral("3"));
+        const auto text = [&] { return w == &plainLines ? plainLines.toPlainText() : textOf(w); };
+        seen[i] << text();
+        for (int undo = 0; undo < 3; ++undo) {
+            QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+            seen[i] << text();
+        }
+    }
+    QCOMPARE(seen[0], seen[1]);
+    QCOMPARE(seen[0].last(), QString());
 }
 
 void TstTextBoxes::undoAfterManyLargePastes_data() {
