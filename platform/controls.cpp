@@ -295,7 +295,7 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& text, QRgb ba
 }
 
 void MultiLineTextBox::setText(const QString& text) {
-    setPlainText(textThatFits(text, 0, 0));
+    setPlainText(linesThatFit(textThatFits(text, 0, 0), lineBreakLimit));
     moveCursor(QTextCursor::Start);
 }
 
@@ -313,7 +313,9 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
         return;
     QTextCursor cursor = textCursor();
     const qsizetype selected = cursor.selectionEnd() - cursor.selectionStart();
-    const QString pasted = textThatFits(source->text(), length(), selected);
+    const qsizetype lineRoom =
+        lineBreakLimit - (document()->blockCount() - 1 - lineBreaks(cursor.selectedText()));
+    const QString pasted = linesThatFit(textThatFits(source->text(), length(), selected), lineRoom);
     if (pasted.isEmpty())
         return;
     if (undo_.forgetBefore(selected, pasted.size()))
@@ -328,15 +330,16 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
 }
 
 void MultiLineTextBox::keyPressEvent(QKeyEvent* event) {
-    // A full box takes no more typed characters, nor a new line; keys that
-    // only move, select or delete still work, as do shortcuts (a key with
-    // Ctrl may carry its letter as text too).
+    // A full box takes no more typed characters, nor a new line once it holds
+    // its most lines; keys that only move, select or delete still work, as do
+    // shortcuts (a key with Ctrl may carry its letter as text too).
     const QString typed = event->text();
     const bool shortcut = (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0;
-    const bool inserts =
-        !shortcut && !typed.isEmpty() &&
-        (typed.at(0).isPrint() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
-    if (inserts && !textCursor().hasSelection() && length() + typed.size() > textBoxLimit) {
+    const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool inserts = !shortcut && !typed.isEmpty() && (typed.at(0).isPrint() || newLine);
+    const bool full = length() + typed.size() > textBoxLimit ||
+                      (newLine && document()->blockCount() - 1 >= lineBreakLimit);
+    if (inserts && !textCursor().hasSelection() && full) {
         event->accept();
         return;
     }

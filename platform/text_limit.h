@@ -13,6 +13,18 @@ namespace platform {
 // milliseconds, and a handler reads it in well under one.
 constexpr qsizetype textBoxLimit = 100000;
 
+// The most line breaks the multi-line box holds. Each line is a paragraph of
+// its own, with its own layout and its own undo records: 100,000 line feeds
+// took about 100 MB and a quarter of a second per paste, where 1,000 cost
+// nothing noticeable. Far more lines than a box one line high can show.
+constexpr qsizetype lineBreakLimit = 1000;
+
+// The line breaks a text makes in the multi-line box: "\n", "\r", a
+// paragraph separator ("\r\n" makes one).
+qsizetype lineBreaks(const QString& text);
+// The text up to its line break after the first room ones, that break left out.
+QString linesThatFit(const QString& text, qsizetype room);
+
 // The part of a pasted text that fits a box of the given length whose
 // selection (of the given length) the paste replaces. Never ends between the
 // two halves of a surrogate pair.

@@ -87,6 +87,7 @@ private slots:
     void fullBoxTakesNoTypedCharacter();
     void pasteIsItsOwnUndoStep_data();
     void pasteIsItsOwnUndoStep();
+    void multiLineBoxTakesNoLineBeyondItsMost();
     void undoAfterManyLargePastes_data();
     void undoAfterManyLargePastes();
 
@@ -182,6 +183,15 @@ void TstTextBoxes::pasteIsCutAtTheLimit_data() {
         QTest::addRow("%s, into a nearly full box", qPrintable(name))
             << name << nearlyFull << "23456" << nearlyFull + "234";
     }
+    // The multi-line box also holds at most so many line breaks.
+    QTest::newRow("Text1, a million line feeds")
+        << "Text1"
+        << "2.5" << QString(1000000, QLatin1Char('\n'))
+        << QString(platform::lineBreakLimit, QLatin1Char('\n'));
+    QTest::newRow("Text1, lines ending in CR LF")
+        << "Text1"
+        << "2.5" << QStringLiteral("1\r\n").repeated(2000)
+        << QStringLiteral("1\n").repeated(platform::lineBreakLimit) + "1";
 }
 
 // A paste replaces the selection; with none (the "nearly full" rows), it goes
@@ -267,6 +277,21 @@ void TstTextBoxes::fullBoxTakesNoTypedCharacter() {
     QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(b, QStringLiteral("3"));
     QCOMPARE(textOf(b), QStringLiteral("3"));
+}
+
+// With its most lines, the multi-line box takes no new line, typed or pasted
+// (only what comes before the line break is), but still takes characters.
+void TstTextBoxes::multiLineBoxTakesNoLineBeyondItsMost() {
+    QWidget* b = box("Text1");
+    const QString most = QStringLiteral("1\n").repeated(platform::lineBreakLimit);
+    setTextOf(b, most);
+    QTest::keyClick(b, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(b, Qt::Key_Return);
+    QTest::keyClick(b, Qt::Key_Enter);
+    putText(QStringLiteral("2\n3"));
+    QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(b, QStringLiteral("4"));
+    QCOMPARE(textOf(b), most + "24");
 }
 
 void TstTextBoxes::pasteIsItsOwnUndoStep_data() {
