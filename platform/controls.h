@@ -103,10 +103,11 @@ private:
 QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& twips, const QFont& font);
 
 // A text box of several lines, text aligned right, of up to textBoxLimit
-// characters. Tab moves on to the next control, as in any other box, instead
-// of typing a tab. Pastes and drops insert only plain text, cut to the room
-// left; a source with no text inserts nothing (Qt 6.4's own paste crashes on
-// an empty clipboard or selection).
+// characters and lineBreakLimit line breaks. Tab moves on to the next
+// control, as in any other box, instead of typing a tab. Pastes and drops
+// insert only plain text, cut to the room left; a source with no text
+// inserts nothing (Qt 6.4's own paste crashes on an empty clipboard or
+// selection).
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:

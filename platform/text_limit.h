@@ -9,8 +9,9 @@ namespace platform {
 
 // The most characters a text box holds: three times the 32,767 of the
 // classic boxes, and far beyond any number a student means to type. At this
-// length a box takes a paste and answers the next click within a few
-// milliseconds, and a handler reads it in well under one.
+// length a paste of digits is answered in tens of milliseconds, one of the
+// costliest characters to lay out (bidirectional controls, combining marks)
+// in a quarter of a second, and a handler reads either in under one.
 constexpr qsizetype textBoxLimit = 100000;
 
 // The most line breaks the multi-line box holds. Each line is a paragraph of
