@@ -213,6 +213,10 @@ void frmAttrattori::CmdInizio_Click() {
 }
 
 void frmAttrattori::CmdSpirale_Click() {
+    // Searches nest inside each other's waits; at the deepest nesting the
+    // screen already shows that many cobwebs, and a press starts nothing.
+    if (!roomToPump())
+        return;
     // The search lives on this stack frame and holds no pointer: handlers that
     // run inside its waits, a second search included, cannot leave it dangling.
     CobwebSearch search(parseDecimalText(Text1->text()), x0);

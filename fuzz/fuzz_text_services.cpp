@@ -1,6 +1,7 @@
-// libFuzzer target over the text services. Each input is read two ways: as
-// UTF-8 text for the two parsers, and (from 8 bytes on) as the bytes of a
-// Double for the three number-to-text forms, which also get the parsed values.
+// libFuzzer target over the text services. Each input is read three ways: as
+// UTF-8 text and as raw UTF-16 units for the two parsers, and (from 8 bytes
+// on) as the bytes of a Double for the three number-to-text forms, which also
+// get the parsed values.
 // Every check is a promise of runtime.h; a broken one aborts with a message,
 // so libFuzzer keeps the input as a finding.
 //
@@ -572,6 +573,16 @@ void checkText(const QString& text, qsizetype blankAt, int fuzzedDecimals) {
         checkFormatters(decimal, fuzzedDecimals);
 }
 
+// The bytes as little-endian 16-bit units, taken as they are (an odd last
+// byte is left out).
+QString unitsText(const std::uint8_t* data, std::size_t size) {
+    QString text(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
+    for (std::size_t i = 0; i + 1 < size; i += 2)
+        text[static_cast<qsizetype>(i / 2)] =
+            QChar(static_cast<char16_t>(data[i] | (static_cast<unsigned>(data[i + 1]) << 8)));
+    return text;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -580,6 +591,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int fuzzedDecimals = size == 0 ? 0 : data[size - 1] % (maxFuzzedDecimals + 1);
     const qsizetype blankAt = size == 0 ? 0 : data[0] % (text.size() + 1);
     checkText(text, blankAt, fuzzedDecimals);
+    // A pasted text is UTF-16 and may hold what UTF-8 cannot carry: halves of
+    // surrogate pairs on their own. The bytes as 16-bit units give those.
+    const QString units = unitsText(data, size);
+    checkText(units, blankAt % (units.size() + 1), fuzzedDecimals);
 
     if (size >= doubleBytes) {
         double x = 0.0;

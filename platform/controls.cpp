@@ -2,13 +2,16 @@
 
 #include "twips.h"
 
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextOption>
 
 #include <algorithm>
-#include <limits>
 
 namespace platform {
 
@@ -181,10 +184,85 @@ void CommandButton::paintEvent(QPaintEvent*) {
         drawFocusRing(painter, area);
 }
 
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(static_cast<int>(textBoxLimit));
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Paste && !isReadOnly()) {
+        event->accept();
+        paste(QClipboard::Clipboard);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection, as Qt's own box does.
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection() &&
+        rect().contains(event->position().toPoint())) {
+        event->accept();
+        deselect();
+        paste(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    // Qt's own menu, with its paste going through ours. Its actions have no
+    // names: the paste is the one with Qt's own (translated) caption.
+    QMenu* menu = createStandardContextMenu();
+    const QString pasteCaption = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(pasteCaption)) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextBox::paste(QClipboard::Mode mode) {
+    const qsizetype selected = selectedText().size();
+    const QString pasted =
+        textThatFits(QGuiApplication::clipboard()->text(mode), text().size(), selected);
+    // A source without text leaves the box as it is, as in the multi-line box.
+    if (pasted.isEmpty())
+        return;
+    if (undo_.forgetBefore(selected, pasted.size())) {
+        // Setting the text forgets the history; the selection comes back.
+        const int start = selectionStart();
+        const int cursor = cursorPosition();
+        setText(text());
+        if (selected > 0)
+            setSelection(start, static_cast<int>(selected));
+        else
+            setCursorPosition(cursor);
+    }
+    if (selected == 0)
+        startUndoStep();
+    insert(pasted);
+    startUndoStep();
+}
+
+void TextBox::startUndoStep() {
+    // Qt's box starts a new undo step once its cursor has moved (its own paste
+    // marks one inside): a move away and back marks one here. A selection
+    // marks one by itself.
+    const int cursor = cursorPosition();
+    const int away = cursor > 0 ? cursor - 1 : cursor + 1;
+    if (away > text().size())
+        return;
+    setCursorPosition(away);
+    setCursorPosition(cursor);
+}
+
 QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& twips,
                        const QFont& font) {
-    auto* box = new QLineEdit(parent);
-    box->setMaxLength(std::numeric_limits<int>::max());
+    auto* box = new TextBox(parent);
     box->setFont(font);
     box->setGeometry(pixels(twips));
     box->setText(text);
@@ -217,8 +295,64 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& text, QRgb ba
 }
 
 void MultiLineTextBox::setText(const QString& text) {
-    setPlainText(text);
+    setPlainText(linesThatFit(textThatFits(text, 0, 0), lineBreakLimit));
     moveCursor(QTextCursor::Start);
+}
+
+qsizetype MultiLineTextBox::length() const {
+    // The document counts the separator after its last paragraph too.
+    return document()->characterCount() - 1;
+}
+
+bool MultiLineTextBox::canInsertFromMimeData(const QMimeData* source) const {
+    return source != nullptr && source->hasText() && !isReadOnly();
+}
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
+    if (!canInsertFromMimeData(source))
+        return;
+    QTextCursor cursor = textCursor();
+    const qsizetype selected = cursor.selectionEnd() - cursor.selectionStart();
+    const qsizetype lineRoom =
+        lineBreakLimit - (document()->blockCount() - 1 - lineBreaks(cursor.selectedText()));
+    const QString pasted = linesThatFit(textThatFits(source->text(), length(), selected), lineRoom);
+    if (pasted.isEmpty())
+        return;
+    if (undo_.forgetBefore(selected, pasted.size()))
+        document()->clearUndoRedoStacks();
+    // One edit block, as Qt's own paste: undone apart from the typing before.
+    cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.insertText(pasted);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void MultiLineTextBox::keyPressEvent(QKeyEvent* event) {
+    // A full box takes no more typed characters, nor a new line once it holds
+    // its most lines; keys that only move, select or delete still work, as do
+    // shortcuts (a key with Ctrl may carry its letter as text too).
+    const QString typed = event->text();
+    const bool shortcut = (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0;
+    const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool inserts = !shortcut && !typed.isEmpty() && (typed.at(0).isPrint() || newLine);
+    const bool full = length() + typed.size() > textBoxLimit ||
+                      (newLine && document()->blockCount() - 1 >= lineBreakLimit);
+    if (inserts && !textCursor().hasSelection() && full) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    const QTextCursor cursor = textCursor();
+    const qsizetype selected = cursor.selectionEnd() - cursor.selectionStart();
+    const QString commit = textThatFits(event->commitString(), length(), selected);
+    if (commit.size() < event->commitString().size())
+        event->setCommitString(commit, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(event);
 }
 
 QGroupBox* makeFrame(QWidget* parent, const QString& caption, OptionColours colours,

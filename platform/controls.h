@@ -2,6 +2,9 @@
 // The screens' controls, placed from twips: labels, graphical command
 // buttons, text boxes, option buttons in a frame.
 
+#include "text_limit.h"
+
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,11 +80,34 @@ private:
     QRgb backColor_;
 };
 
-// A one-line text box that accepts texts of any length.
+// A one-line text box of up to textBoxLimit characters. A paste (keys,
+// middle click, context menu) longer than the room left is cut to it, and
+// the undo history of pastes stays within its budget.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void paste(QClipboard::Mode mode);
+    // What comes next is undone on its own, not with the typing before it.
+    void startUndoStep();
+    UndoBudget undo_;
+};
+
 QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& twips, const QFont& font);
 
-// A text box of several lines, text aligned right. Tab moves on to the next
-// control, as in any other box, instead of typing a tab.
+// A text box of several lines, text aligned right, of up to textBoxLimit
+// characters and lineBreakLimit line breaks. Tab moves on to the next
+// control, as in any other box, instead of typing a tab. Pastes and drops
+// insert only plain text, cut to the room left; a source with no text
+// inserts nothing (Qt 6.4's own paste crashes on an empty clipboard or
+// selection).
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -90,6 +116,16 @@ public:
 
     QString text() const { return toPlainText(); }
     void setText(const QString& text);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    qsizetype length() const;
+    UndoBudget undo_;
 };
 
 struct OptionColours {

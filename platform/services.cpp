@@ -92,7 +92,36 @@ RealServices& realServices() {
     return real;
 }
 
+int depth = 0;
+
+// One level of pumping, for as long as it runs.
+class PumpingLevel {
+public:
+    PumpingLevel() { ++depth; }
+    ~PumpingLevel() { --depth; }
+    PumpingLevel(const PumpingLevel&) = delete;
+    PumpingLevel& operator=(const PumpingLevel&) = delete;
+};
+
 } // namespace
+
+int pumpingDepth() {
+    return depth;
+}
+
+void pumpEvents() {
+    if (!roomToPump())
+        return;
+    const PumpingLevel level;
+    services().pumpEvents();
+}
+
+void waitSeconds(double seconds) {
+    if (!roomToPump())
+        return;
+    const PumpingLevel level;
+    services().wait(seconds);
+}
 
 Services& services() {
     return installed ? *installed : realServices();

@@ -55,12 +55,25 @@ inline float randomUnit() {
 inline float clockSeconds() {
     return services().clockSeconds();
 }
-inline void pumpEvents() {
-    services().pumpEvents();
+
+// Handlers that pump events run inside each other: a search started inside
+// another search's wait, a press on a plot inside another press's pump. Each
+// level costs stack, and presses arrive faster than a search ends, so the
+// nesting stops at this depth, far beyond any lesson.
+constexpr int deepestPumping = 64;
+// How many pumps and waits are running inside each other now.
+int pumpingDepth();
+// A handler that pumps events may start: the nesting has room for it.
+inline bool roomToPump() {
+    return pumpingDepth() < deepestPumping;
 }
-inline void waitSeconds(double seconds) {
-    services().wait(seconds);
-}
+// Runs the pending events, unless the nesting is already at its deepest:
+// then it returns at once and those events wait for an outer level.
+void pumpEvents();
+// The caller checks roomToPump() first: beyond the deepest level the wait
+// runs no events and returns at once.
+void waitSeconds(double seconds);
+
 inline void showMessage(const QString& text) {
     services().showMessage(text);
 }

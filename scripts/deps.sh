@@ -8,6 +8,10 @@ attrattori_packages=(
   desktop-file-utils appstream dpkg-dev file
 )
 
+# What the real-window test needs on top: an X server of its own, a hand on
+# the mouse and keys, the real clipboard, and the X headers of its helper.
+attrattori_test_packages=(xvfb xdotool xclip libx11-dev)
+
 attrattori_install_missing() {
   local wanted=("$@") missing=() pkg
   for pkg in "${wanted[@]}"; do

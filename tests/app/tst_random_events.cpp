@@ -24,6 +24,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -138,16 +140,41 @@ QString modifierText(Qt::KeyboardModifiers m) {
     return {};
 }
 
-int environmentNumber(const char* name, int fallback) {
+// The whole number in the variable, from 0 to most, or the fallback when it
+// is not set. A value that does not parse is refused (with the reason in
+// error), rather than quietly replaced by the fallback.
+std::optional<quint64> environmentNumber(const char* name, quint64 fallback, quint64 most,
+                                         QString& error) {
+    if (!qEnvironmentVariableIsSet(name))
+        return fallback;
+    const QByteArray text = qgetenv(name);
     bool ok = false;
-    const int n = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? n : fallback;
+    const quint64 n = text.trimmed().toULongLong(&ok, 10);
+    if (!ok || n > most || text.trimmed().startsWith('-') || text.trimmed().startsWith('+')) {
+        error = QStringLiteral("%1 must be a whole number from 0 to %2, not \"%3\"")
+                    .arg(QString::fromLatin1(name))
+                    .arg(most)
+                    .arg(QString::fromLocal8Bit(text));
+        return std::nullopt;
+    }
+    return n;
+}
+
+// Seeds of 32 bits give the runs they always gave; longer ones use all their bits.
+std::mt19937 generatorFor(quint64 seed) {
+    constexpr quint64 low32 = 0xffffffffu;
+    if (seed <= low32)
+        return std::mt19937(static_cast<std::uint32_t>(seed));
+    std::seed_seq halves{static_cast<std::uint32_t>(seed & low32),
+                         static_cast<std::uint32_t>(seed >> 32)};
+    return std::mt19937(halves);
 }
 
 // One run: the program, its fake services and the random events.
 class RandomDrive {
 public:
-    RandomDrive(quint32 seed, int budget) : seed_(seed), budget_(budget), random_(seed) {
+    RandomDrive(quint64 seed, int budget)
+        : seed_(seed), budget_(budget), random_(generatorFor(seed)) {
         fake_.onWait = [this](int) { injectFromWait(); };
         screens_.start();
         reference_.attrattori.Load();
@@ -171,12 +198,13 @@ public:
     }
 
     void report() const {
-        qInfo("seed %u: %d events, %d of them nested inside a wait, deepest nesting %d; "
+        qInfo("seed %llu: %d events, %d of them nested inside a wait, deepest nesting %d; "
               "%d searches started (%d inside a wait), %d waits; %d ends, %d messages, %d pages "
               "recorded; %.1f s",
-              seed_, events_, nestedEvents_, deepestSeen_, searches_, nestedSearches_, fake_.waits,
-              fake_.ends, static_cast<int>(fake_.messages.size()),
-              static_cast<int>(fake_.urls.size()), elapsedSeconds_);
+              static_cast<unsigned long long>(seed_), events_, nestedEvents_, deepestSeen_,
+              searches_, nestedSearches_, fake_.waits, fake_.ends,
+              static_cast<int>(fake_.messages.size()), static_cast<int>(fake_.urls.size()),
+              elapsedSeconds_);
         int controls = 0;
         for (const ScreenView* v : allViews())
             controls += static_cast<int>(v->controls.size());
@@ -578,7 +606,7 @@ private:
         frm4 farfalla;
     };
 
-    const quint32 seed_;
+    const quint64 seed_;
     const int budget_;
     std::mt19937 random_;
     fixture::FakeServices fake_; // before the screens: installed while they live
@@ -775,12 +803,18 @@ void TstRandomEvents::randomEvents_data() {
 void TstRandomEvents::randomEvents() {
     QFETCH(QString, locale);
     QFETCH(quint32, seed);
+    QString error;
+    const std::optional<quint64> chosenSeed =
+        environmentNumber(seedVariable, seed, std::numeric_limits<quint64>::max(), error);
+    const std::optional<quint64> wanted =
+        environmentNumber(eventsVariable, defaultEvents, std::numeric_limits<int>::max(), error);
+    if (!chosenSeed || !wanted)
+        QFAIL(qPrintable(error));
+    const int budget = static_cast<int>(*wanted);
     const QLocale saved;
     QLocale::setDefault(QLocale(locale));
-    seed = static_cast<quint32>(environmentNumber(seedVariable, static_cast<int>(seed)));
-    const int budget = environmentNumber(eventsVariable, defaultEvents);
 
-    auto drive = std::make_unique<RandomDrive>(seed, budget);
+    auto drive = std::make_unique<RandomDrive>(*chosenSeed, budget);
     const bool kept = drive->run();
     drive->report();
     const int events = drive->events();
@@ -797,10 +831,10 @@ void TstRandomEvents::randomEvents() {
     QVERIFY2(nested > 0, "no event ran inside a wait");
     QVERIFY2(nestedSearches > 0, "no search started inside another one");
     QVERIFY2(unreached.isEmpty(), qPrintable(QStringLiteral("seed %1: not reached: %2")
-                                                 .arg(seed)
+                                                 .arg(*chosenSeed)
                                                  .arg(unreached.join(QStringLiteral(", ")))));
     QVERIFY2(untyped.isEmpty(), qPrintable(QStringLiteral("seed %1: nothing typed into %2")
-                                               .arg(seed)
+                                               .arg(*chosenSeed)
                                                .arg(untyped.join(QStringLiteral(", ")))));
 }
 

@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "frm_attrattori.h"
 #include "keyboard.h"
+#include "services.h"
 #include "site.h"
 
 #include <QSignalSpy>
@@ -149,6 +150,7 @@ private slots:
     void stopDuringSearch_data();
     void stopDuringSearch();
     void searchInsideASearch();
+    void searchesNestAtMost64Deep();
     void searchAcrossMidnight();
     void runawaySearchEndsQuietly_data();
     void runawaySearchEndsQuietly();
@@ -726,6 +728,46 @@ void TstFrmAttrattori::searchInsideASearch() {
     // wait the inner step 7 is on show, in its second wait its own step 1.
     QVERIFY(captionsDuringWaits.at(9).startsWith("y 7 = "));
     QVERIFY(captionsDuringWaits.at(10).startsWith("y 1 = "));
+}
+
+// Every search presses "Cerca attrattore" again in its first wait: 64 run
+// inside each other, and the press in the deepest one's wait starts nothing.
+// A press on Pic2 there still chooses R, only without pumping events.
+void TstFrmAttrattori::searchesNestAtMost64Deep() {
+    LoadedScreen s;
+    frmAttrattori& f = s.frm;
+    f.Text1->setText("2");
+    pressPic1(f, 50, 100);
+    int deepest = 0;
+    int refused = 0;
+    s.fake.onWait = [&](int) {
+        deepest = std::max(deepest, platform::pumpingDepth());
+        if (s.fake.waitIntervals.back() != 1.0)
+            return;
+        const int waits = s.fake.waits;
+        QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+        if (s.fake.waits != waits)
+            return;
+        ++refused;
+        QTest::mousePress(f.Pic2, Qt::LeftButton, {}, QPoint(240, 100));
+        QCOMPARE(f.Lblx->Caption(), QStringLiteral("R=3.50"));
+        QCOMPARE(f.Text1->text(), QStringLiteral("3.5"));
+    };
+    QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+
+    const auto searches = std::count(s.fake.waitIntervals.begin(), s.fake.waitIntervals.end(), 1.0);
+    QCOMPARE(searches, platform::deepestPumping);
+    QCOMPARE(deepest, platform::deepestPumping);
+    QCOMPARE(refused, 1);
+    // Every search ran its 7 steps: the nesting ends none of them early.
+    QCOMPARE(s.fake.waits, platform::deepestPumping * 8);
+    QCOMPARE(platform::pumpingDepth(), 0);
+
+    // Out of the nesting, a press starts a search again.
+    s.fake.onWait = nullptr;
+    const int waits = s.fake.waits;
+    QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+    QVERIFY(s.fake.waits > waits);
 }
 
 // The clock goes back to 0 at midnight, 0.3 s into the search: each wait

@@ -16,7 +16,9 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <random>
 #include <vector>
@@ -102,6 +104,7 @@ private slots:
 
     void waitLastsItsIntervalAndRunsHandlers();
     void nestedWaitFinishesFirst();
+    void pumpingStopsAtTheDeepestLevel();
     void emptyWaitReturnsAtOnceAfterPendingEvents_data();
     void emptyWaitReturnsAtOnceAfterPendingEvents();
 
@@ -221,6 +224,29 @@ void TstServices::nestedWaitFinishesFirst() {
     QCOMPARE(returns, (QStringList{"inner", "outer"}));
     QVERIFY2(innerMs >= 210, qPrintable(QString::number(innerMs)));
     QVERIFY(outerMs >= innerMs);
+}
+
+// A handler that pumps events after leaving another such event behind, as
+// presses on a plot that arrive faster than they are handled: the chain
+// nests only as deep as the deepest level, where the pump runs nothing; the
+// event left over runs later, at an outer level.
+void TstServices::pumpingStopsAtTheDeepestLevel() {
+    constexpr int chain = 200;
+    QObject target;
+    int handled = 0;
+    int deepest = 0;
+    std::function<void()> handler = [&] {
+        ++handled;
+        deepest = std::max(deepest, platform::pumpingDepth());
+        if (handled < chain)
+            QMetaObject::invokeMethod(&target, handler, Qt::QueuedConnection);
+        platform::pumpEvents();
+    };
+    handler();
+    QCOMPARE(deepest, platform::deepestPumping);
+    QCOMPARE(platform::pumpingDepth(), 0);
+    QTRY_COMPARE(handled, chain);
+    QCOMPARE(deepest, platform::deepestPumping);
 }
 
 void TstServices::emptyWaitReturnsAtOnceAfterPendingEvents_data() {

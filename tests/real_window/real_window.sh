@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# The real program on an Xvfb display of its own, driven with xdotool as a
+# person drives it: pastes with nothing copied, pastes of a million
+# characters through the real clipboard, ten thousand presses of "Cerca
+# attrattore" during the searches they start, "FINE", and a screen closed by
+# the window system. After every step the program must still be running and
+# answer a ping through its event loop.
+#   real_window.sh PROGRAM X_WINDOW normal|sanitized
+# A sanitized build checks the same, but its memory figures are only shown.
+set -euo pipefail
+program="$1"
+x_window="$2"
+kind="$3"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+source "$root/scripts/xvfb.sh"
+
+name=real_window
+# What twelve pastes of a million characters into one box may add, in kB.
+most_added_kb=$((50 * 1024))
+big_length=1000000
+presses=10000
+
+work="$(mktemp -d)"
+pid=""
+clip_pid=""
+cleanup() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  if [ -n "$clip_pid" ]; then kill "$clip_pid" 2>/dev/null || true; fi
+  xvfb_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "$name: FAIL: $*" >&2
+  exit 1
+}
+
+started=$SECONDS
+xvfb_start "$name"
+export DISPLAY=":$xvfb_display"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+start_program() {
+  "$program" >"$work/program.log" 2>&1 &
+  pid=$!
+  window "^Metodo degli attrattori" >/dev/null
+}
+
+# The visible window whose caption starts as given; waits for it to map.
+window() {
+  local id=""
+  for _ in $(seq 100); do
+    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
+    [ -n "$id" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for '$1'"
+    sleep 0.1
+  done
+  [ -n "$id" ] || fail "no window '$1'"
+  echo "$id"
+}
+
+# The program runs and its event loop answers; prints the answer's time in ms.
+answers() {
+  local step="$1" caption="$2" ms
+  if ! kill -0 "$pid" 2>/dev/null; then
+    local status=0
+    wait "$pid" || status=$?
+    pid=""
+    sed -n '1,20p' "$work/program.log" >&2
+    fail "$step: the program ended with status $status"
+  fi
+  ms="$("$x_window" ping "$(window "$caption")")" || fail "$step: no answer"
+  echo "$ms"
+}
+
+resident_kb() {
+  sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$pid/status"
+}
+
+click() { # window x y [button]
+  xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"
+}
+
+# The end of the program, by "FINE" or a close: status 0.
+ends_cleanly() {
+  local step="$1" status=0
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "$step: the program did not end"
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq 0 ] || fail "$step: the program ended with status $status"
+  echo "$name: $step: ended with status 0"
+}
+
+# The three boxes: the caption of their screen, where they stand, the button
+# that reads them, and how to get to the next screen.
+attrattori="^Metodo degli attrattori"
+oscilla="^Attrattori e curva logistica"
+farfalla="^Effetto farfalla"
+declare -A box_screen=([Text1]="$attrattori" [txtR]="$oscilla" [txtx0]="$farfalla")
+declare -A box_at=([Text1]="88 321" [txtR]="580 17" [txtx0]="466 33")
+declare -A reader_at=([Text1]="60 364" [txtR]="228 8" [txtx0]="316 40")
+declare -A onward_at=([Text1]="92 20" [txtR]="128 8")
+declare -A back_at=([txtx0]="376 16" [txtR]="36 8")
+boxes=(Text1 txtR txtx0)
+
+visit_boxes() { # a function run on each box, going forward over the screens
+  local box id
+  for box in "${boxes[@]}"; do
+    id="$(window "${box_screen[$box]}")"
+    "$1" "$box" "$id"
+    if [ -n "${onward_at[$box]:-}" ]; then
+      # shellcheck disable=SC2086
+      click "$id" ${onward_at[$box]}
+    fi
+  done
+  # Back to the start screen.
+  for box in txtx0 txtR; do
+    # shellcheck disable=SC2086
+    click "$(window "${box_screen[$box]}")" ${back_at[$box]}
+  done
+  window "$attrattori" >/dev/null
+}
+
+empty_pastes() { # box window
+  # shellcheck disable=SC2086
+  click "$2" ${box_at[$1]} 2
+  xdotool key --clearmodifiers ctrl+v shift+Insert
+  answers "middle click, ctrl+v and shift+Insert into $1 with nothing copied" \
+    "${box_screen[$1]}" >/dev/null
+  echo "$name: $1: pastes with nothing copied: alive"
+}
+
+# The big text, on the real clipboard: a number the handlers read without
+# a message, followed by a million digits.
+big="$work/big.txt"
+{ printf '0.5'; head -c $((big_length - 3)) /dev/zero | tr '\0' '1'; } >"$big"
+own_clipboard() {
+  if [ -n "$clip_pid" ]; then kill "$clip_pid" 2>/dev/null || true; fi
+  xclip -selection clipboard -quiet -i "$big" >/dev/null 2>&1 &
+  clip_pid=$!
+  sleep 0.2
+}
+
+paste_big() { # box window: select all, paste, answer time in ms
+  # shellcheck disable=SC2086
+  click "$2" ${box_at[$1]}
+  xdotool key --clearmodifiers ctrl+a ctrl+v
+  answers "paste of $big_length characters into $1" "${box_screen[$1]}"
+}
+
+big_pastes() { # box window
+  local before after ms read_ms
+  before="$(resident_kb)"
+  ms="$(paste_big "$1" "$2")"
+  # shellcheck disable=SC2086
+  click "$2" ${reader_at[$1]}
+  read_ms="$(answers "the button that reads $1" "${box_screen[$1]}")"
+  after="$(resident_kb)"
+  echo "$name: $1: paste answered after $ms ms, its button after $read_ms ms;" \
+    "resident $before -> $after kB"
+}
+
+start_program
+answers "start-up" "$attrattori" >/dev/null
+visit_boxes empty_pastes
+
+own_clipboard
+visit_boxes big_pastes
+
+# Twelve pastes into txtR, each over the whole text.
+click "$(window "$attrattori")" ${onward_at[Text1]}
+id="$(window "$oscilla")"
+before="$(resident_kb)"
+slowest=0
+for _ in $(seq 12); do
+  ms="$(paste_big txtR "$id")"
+  slowest="$(echo "$ms $slowest" | awk '{print ($1 > $2) ? $1 : $2}')"
+done
+after="$(resident_kb)"
+added=$((after - before))
+echo "$name: txtR: twelve pastes added $added kB (resident $before -> $after kB)," \
+  "slowest answer $slowest ms"
+if [ "$kind" = normal ] && [ "$added" -ge "$most_added_kb" ]; then
+  fail "twelve pastes into txtR added $added kB, at most $most_added_kb allowed"
+fi
+click "$id" ${back_at[txtR]}
+
+# Searches that run all their steps (R = 3.2 from a start point inside the
+# plot), pressed for again and again while they run, then "FINE".
+id="$(window "$attrattori")"
+click "$id" ${box_at[Text1]}
+xdotool key --clearmodifiers ctrl+a && xdotool type --delay 20 '3,2'
+click "$id" 60 150
+answers "R and a start point" "$attrattori" >/dev/null
+press_started=$SECONDS
+xdotool mousemove --window "$id" 152 364 click --repeat "$presses" --delay 1 1
+ms="$(answers "$presses presses of Cerca attrattore" "$attrattori")"
+echo "$name: $presses presses of Cerca attrattore in $((SECONDS - press_started)) s:" \
+  "alive, answers in $ms ms, resident $(resident_kb) kB"
+click "$id" 108 436
+ends_cleanly "FINE during the searches"
+
+# A screen closed by the window system: the program ends as by "FINE".
+start_program
+click "$(window "$attrattori")" ${onward_at[Text1]}
+"$x_window" close "$(window "$oscilla")"
+ends_cleanly "the window system's close of the sensitivity screen"
+
+echo "$name: passed in $((SECONDS - started)) s"
