@@ -46,6 +46,11 @@ fi
 icons=$stage/usr/share/icons/hicolor
 cmp "$source/assets/icon16.png" "$icons/16x16/apps/org.example.attrattori.png" ||
     fail "16x16 icon is not assets/icon16.png"
+for png in "$source"/assets/icons/*x*.png; do
+    size=$(basename "$png" .png)
+    cmp "$png" "$icons/$size/apps/org.example.attrattori.png" ||
+        fail "$size icon is not assets/icons/$size.png"
+done
 cmp "$source/assets/icon.svg" "$icons/scalable/apps/org.example.attrattori.svg" ||
     fail "scalable icon is not assets/icon.svg"
 
