@@ -1,9 +1,9 @@
 #!/bin/sh
 # Installs the build into an empty staging root under the prefix /usr, as a
 # package build does, and checks what arrives there.
-#   check_install.sh CMAKE SOURCE_DIR BUILD_DIR STAGE_DIR EXPECTED_LIST
+#   check_install.sh CMAKE SOURCE_DIR BUILD_DIR STAGE_DIR EXPECTED_LIST SITE_URL
 set -eu
-cmake=$1 source=$2 build=$3 stage=$4 expected=$5
+cmake=$1 source=$2 build=$3 stage=$4 expected=$5 site=$6
 
 # The staging root is emptied first; never anything outside the build tree.
 case $stage in
@@ -53,5 +53,10 @@ for png in "$source"/assets/icons/*x*.png; do
 done
 cmp "$source/assets/icon.svg" "$icons/scalable/apps/org.example.attrattori.svg" ||
     fail "scalable icon is not assets/icon.svg"
+
+# The configured site address is the description's homepage.
+grep -Fq "<url type=\"homepage\">$site</url>" \
+    "$stage/usr/share/metainfo/org.example.attrattori.metainfo.xml" ||
+    fail "the description's homepage is not $site"
 
 exit $status
