@@ -5,7 +5,7 @@ attrattori_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   fonts-liberation fonts-dejavu-core locales
-  desktop-file-utils appstream dpkg-dev file lintian
+  desktop-file-utils appstream dpkg-dev file lintian xvfb xdotool
 )
 
 attrattori_install_missing() {
