@@ -25,7 +25,7 @@ fail() {
 }
 
 # Exactly the expected files: no tool, test or library of the build slips in.
-grep -v '^#' "$expected" | LC_ALL=C sort >"$stage.wanted"
+grep -Ev '^(#|$)' "$expected" | LC_ALL=C sort >"$stage.wanted"
 (cd "$stage" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$stage.actual"
 if ! diff -u "$stage.wanted" "$stage.actual"; then
     fail "installed files differ from $expected (- expected, + installed)"

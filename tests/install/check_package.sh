@@ -59,7 +59,7 @@ fi
 
 # The same files as an installation under /usr, owned by root.
 contents=$(dpkg-deb -c "$deb")
-grep -v '^#' "$expected" | sed 's|^|./|' | LC_ALL=C sort >"$out/wanted"
+grep -Ev '^(#|$)' "$expected" | sed 's|^|./|' | LC_ALL=C sort >"$out/wanted"
 printf '%s\n' "$contents" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort >"$out/actual"
 if ! diff -u "$out/wanted" "$out/actual"; then
     fail "package files differ from $expected (- expected, + packaged)"
