@@ -1,6 +1,8 @@
 # Sourced by the scripts that draw on a virtual display of their own.
-#   xvfb_start NAME   starts Xvfb on a free display (Xvfb picks the number and
-#                     writes it to a descriptor, so two runs never collide);
+#   xvfb_start NAME [SCREEN]
+#                     starts Xvfb on a free display (Xvfb picks the number and
+#                     writes it to a descriptor, so two runs never collide),
+#                     with a screen of SCREEN (default 1280x1024x24);
 #                     sets xvfb_pid and xvfb_display, or ends the script with
 #                     a message prefixed by NAME
 #   xvfb_stop         stops it again; safe to call when none runs
@@ -9,9 +11,9 @@ xvfb_pid=""
 xvfb_display=""
 
 xvfb_start() {
-  local name="$1" number_file
+  local name="$1" screen="${2:-1280x1024x24}" number_file
   number_file="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$number_file" 2>/dev/null &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$number_file" ] && break

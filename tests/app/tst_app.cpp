@@ -129,6 +129,25 @@ private slots:
         QCOMPARE(fake->ends, 1);
     }
 
+    // The build setting ATTRATTORI_SITE_URL as CMake was given it (CTest passes
+    // it on): at the end of the three captions, and the link's text and target.
+    void siteAddressIsTheBuildSetting() {
+        const QString configured = qEnvironmentVariable("ATTRATTORI_CONFIGURED_SITE_URL");
+        if (configured.isEmpty())
+            QSKIP("CTest passes the configured ATTRATTORI_SITE_URL");
+        const QString ending = QStringLiteral(" - dal sito ") + configured;
+        for (const QWidget* screen : {static_cast<QWidget*>(&screens->attrattori()),
+                                      static_cast<QWidget*>(&screens->oscilla()),
+                                      static_cast<QWidget*>(&screens->farfalla())}) {
+            const QString caption = screen->windowTitle();
+            QCOMPARE(caption.mid(caption.indexOf(QStringLiteral(" - dal sito "))), ending);
+        }
+        QCOMPARE(screens->attrattori().lblsito->Caption(), configured);
+        QTest::mouseClick(screens->attrattori().lblsito, Qt::LeftButton);
+        QCOMPARE(fake->urls,
+                 std::vector<QUrl>{QUrl(configured + QStringLiteral("/FRATTALI/farfalla.htm"))});
+    }
+
     void windows_data() {
         QTest::addColumn<int>("which");
         QTest::addColumn<QString>("captionStart");

@@ -1,9 +1,9 @@
 #!/bin/sh
 # Installs the build into an empty staging root under the prefix /usr, as a
 # package build does, and checks what arrives there.
-#   check_install.sh CMAKE SOURCE_DIR BUILD_DIR STAGE_DIR EXPECTED_LIST
+#   check_install.sh CMAKE SOURCE_DIR BUILD_DIR STAGE_DIR EXPECTED_LIST SITE_URL
 set -eu
-cmake=$1 source=$2 build=$3 stage=$4 expected=$5
+cmake=$1 source=$2 build=$3 stage=$4 expected=$5 site=$6
 
 # The staging root is emptied first; never anything outside the build tree.
 case $stage in
@@ -25,7 +25,7 @@ fail() {
 }
 
 # Exactly the expected files: no tool, test or library of the build slips in.
-grep -v '^#' "$expected" | LC_ALL=C sort >"$stage.wanted"
+grep -Ev '^(#|$)' "$expected" | LC_ALL=C sort >"$stage.wanted"
 (cd "$stage" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$stage.actual"
 if ! diff -u "$stage.wanted" "$stage.actual"; then
     fail "installed files differ from $expected (- expected, + installed)"
@@ -46,7 +46,17 @@ fi
 icons=$stage/usr/share/icons/hicolor
 cmp "$source/assets/icon16.png" "$icons/16x16/apps/org.example.attrattori.png" ||
     fail "16x16 icon is not assets/icon16.png"
+for png in "$source"/assets/icons/*x*.png; do
+    size=$(basename "$png" .png)
+    cmp "$png" "$icons/$size/apps/org.example.attrattori.png" ||
+        fail "$size icon is not assets/icons/$size.png"
+done
 cmp "$source/assets/icon.svg" "$icons/scalable/apps/org.example.attrattori.svg" ||
     fail "scalable icon is not assets/icon.svg"
+
+# The configured site address is the description's homepage.
+grep -Fq "<url type=\"homepage\">$site</url>" \
+    "$stage/usr/share/metainfo/org.example.attrattori.metainfo.xml" ||
+    fail "the description's homepage is not $site"
 
 exit $status

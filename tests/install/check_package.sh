@@ -1,6 +1,6 @@
 #!/bin/sh
-# Builds the Debian package from the build tree and checks its control fields
-# and its contents.
+# Builds the Debian package from the build tree and checks its control fields,
+# its contents and its version, and runs lintian on it.
 #   check_package.sh CPACK BUILD_DIR OUTPUT_DIR EXPECTED_LIST VERSION
 set -eu
 cpack=$1 build=$2 out=$3 expected=$4 version=$5
@@ -12,7 +12,7 @@ case $out in
     exit 2
     ;;
 esac
-for tool in dpkg-deb dpkg-shlibdeps file readelf; do
+for tool in dpkg-deb dpkg-shlibdeps file readelf lintian; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "$tool is not installed; skipped (scripts/deps.sh lists its package)" >&2
         exit 77
@@ -59,7 +59,7 @@ fi
 
 # The same files as an installation under /usr, owned by root.
 contents=$(dpkg-deb -c "$deb")
-grep -v '^#' "$expected" | sed 's|^|./|' | LC_ALL=C sort >"$out/wanted"
+grep -Ev '^(#|$)' "$expected" | sed 's|^|./|' | LC_ALL=C sort >"$out/wanted"
 printf '%s\n' "$contents" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort >"$out/actual"
 if ! diff -u "$out/wanted" "$out/actual"; then
     fail "package files differ from $expected (- expected, + packaged)"
@@ -74,6 +74,26 @@ printf '%s\n' "$contents" | grep -Eq '^-rwxr-xr-x .* \./usr/bin/attrattori$' ||
 dpkg-deb -x "$deb" "$out/root"
 if readelf -S "$out/root/usr/bin/attrattori" | grep -q '\.debug_info'; then
     fail "the packaged program is not stripped"
+fi
+
+# One version throughout: the package's, its changelog's and the description's.
+root=$out/root
+changelog=$root/usr/share/doc/attrattori/changelog.gz
+if [ -f "$changelog" ]; then
+    gzip -dc "$changelog" | head -n 1 | grep -Fqx "attrattori ($version) unstable; urgency=medium" ||
+        fail "changelog.gz does not start with the entry of $version"
+fi
+grep -Fq "<release version=\"$version\" " "$root/usr/share/metainfo/org.example.attrattori.metainfo.xml" ||
+    fail "the description's release is not $version"
+head -n 1 "$root/usr/share/doc/attrattori/copyright" |
+    grep -Fqx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "copyright is not in the machine-readable format"
+
+# Debian's own checker: any error or warning fails; its notes are only shown.
+lintian_output=$(lintian --display-info "$deb" 2>&1) || true
+printf '%s\n' "$lintian_output"
+if printf '%s\n' "$lintian_output" | grep -E '^[EW]: '; then
+    fail "lintian reports errors or warnings (above)"
 fi
 
 exit $status

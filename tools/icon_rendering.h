@@ -1,0 +1,22 @@
+#pragma once
+// The theme icons rendered from assets/icon.svg. tools/make_icons writes them
+// into assets/icons/; a test checks the committed files against a fresh
+// rendering. The 16 x 16 icon is not among them: the hand-drawn
+// assets/icon16.png, the windows' own icon, serves that size, since at 16
+// pixels a rendering of the drawing blurs its ring and curves.
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+
+// Every size of the hicolor theme above 16 that panels, menus and software
+// centres ask for.
+inline constexpr std::array<int, 7> renderedIconSizes{22, 24, 32, 48, 64, 128, 256};
+
+// The file of one size inside the icon folder: "48x48.png".
+QString iconFileName(int size);
+
+// The drawing at size x size pixels on a transparent ground, or a null image
+// when the SVG file cannot be read.
+QImage renderIcon(const QString& svgPath, int size);
