@@ -15,7 +15,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <map>
 #include <vector>
 
 using platform::FontFace;
@@ -39,23 +38,6 @@ struct LoadedScreen {
 };
 
 using fixture::DefaultLocale;
-
-QWidget* control(frmAttrattori& f, const QString& name) {
-    const std::map<QString, QWidget*> controls = {
-        {"cmdAvanti", f.cmdAvanti}, {"CmdInizio", f.CmdInizio}, {"CmdSpirale", f.CmdSpirale},
-        {"Command1", f.Command1},   {"CmdStop", f.CmdStop},     {"cmdEnd", f.cmdEnd},
-        {"Label9(0)", f.Label9[0]}, {"Label9(1)", f.Label9[1]}, {"Label7(0)", f.Label7[0]},
-        {"Label7(1)", f.Label7[1]}, {"Label8(0)", f.Label8[0]}, {"Label8(1)", f.Label8[1]},
-        {"Lbl3", f.Lbl3},           {"Lbl35", f.Lbl35},         {"Label5", f.Label5},
-        {"Label2", f.Label2},       {"Label4", f.Label4},       {"Label1", f.Label1},
-        {"lblRis", f.lblRis},       {"LblDiff", f.LblDiff},     {"lblAttra", f.lblAttra},
-        {"Label3", f.Label3},       {"lblsito", f.lblsito},     {"Label6", f.Label6},
-        {"Lblx", f.Lblx},           {"Line1", f.Line1},         {"Line2", f.Line2},
-        {"Line5", f.Line5},         {"Line7", f.Line7},         {"Line10", f.Line10},
-        {"Line11", f.Line11},       {"Pic1", f.Pic1},
-    };
-    return controls.at(name);
-}
 
 // A press on Pic1 at the given client pixel (the box has a 1-pixel border).
 void pressPic1(frmAttrattori& f, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
@@ -211,7 +193,7 @@ void TstFrmAttrattori::buttons() {
     QFETCH(QFont, font);
 
     LoadedScreen s;
-    auto* button = qobject_cast<platform::CommandButton*>(control(s.frm, name));
+    auto* button = s.frm.findChild<platform::CommandButton*>(name);
     QVERIFY(button);
     QCOMPARE(button->geometry(), geometry);
     QCOMPARE(button->Caption(), caption);
@@ -271,7 +253,7 @@ void TstFrmAttrattori::labels() {
     QFETCH(QFont, font);
 
     LoadedScreen s;
-    auto* label = qobject_cast<platform::Label*>(control(s.frm, name));
+    auto* label = s.frm.findChild<platform::Label*>(name);
     QVERIFY(label);
     QCOMPARE(label->pos(), geometry.topLeft());
     if (!geometry.size().isEmpty())
@@ -310,7 +292,7 @@ void TstFrmAttrattori::fixedLabelsHoldTheirCaptions() {
     QFETCH(bool, bold);
 
     LoadedScreen s;
-    auto* label = qobject_cast<platform::Label*>(control(s.frm, name));
+    auto* label = s.frm.findChild<platform::Label*>(name);
     QVERIFY(label);
     if (!caption.isEmpty())
         label->setCaption(caption);
@@ -348,7 +330,7 @@ void TstFrmAttrattori::axisLines() {
     QFETCH(QRgb, colour);
 
     LoadedScreen s;
-    auto* line = qobject_cast<platform::LineControl*>(control(s.frm, name));
+    auto* line = s.frm.findChild<platform::LineControl*>(name);
     QVERIFY(line);
     QCOMPARE(line->X1Y1(), from);
     QCOMPARE(line->X2Y2(), to);
@@ -511,7 +493,8 @@ void TstFrmAttrattori::linkLook() {
     for (const QString& place : path) {
         QPoint at = background;
         if (place != "background") {
-            QWidget* w = control(s.frm, place);
+            QWidget* w = s.frm.findChild<QWidget*>(place);
+            QVERIFY2(w, qPrintable(place));
             if (auto* line = qobject_cast<platform::LineControl*>(w))
                 at = line->X1Y1() + (line->X2Y2() - line->X1Y1()) / 4; // clear of the labels
             else
@@ -945,7 +928,8 @@ void TstFrmAttrattori::focusRingLeavesTheCaption() {
     QFETCH(QString, name);
     ActiveScreen s;
     QVERIFY(s.ready());
-    auto* button = static_cast<platform::CommandButton*>(control(s.frm, name));
+    auto* button = s.frm.findChild<platform::CommandButton*>(name);
+    QVERIFY(button);
     const QString fault = focusRingFault(button, s.frm.Pic1);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
@@ -974,7 +958,7 @@ void TstFrmAttrattori::spacePressesTheFocusedButton() {
     ActiveScreen s;
     QVERIFY(s.ready());
     QSignalSpy onward(&s.frm, &frmAttrattori::showSensitivityScreen);
-    QVERIFY(tabTo(control(s.frm, name)));
+    QVERIFY(tabTo(s.frm.findChild<QWidget*>(name)));
     for (int i = 0; i < spaces; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(s.frm.CmdStop->Caption(), stopCaption);
