@@ -184,6 +184,9 @@ void buildScreen(QWidget& form, const ScreenLayout& layout) {
         nameControl(widget, row.name, row.member, named);
         if (row.tab > 0 && !tabStops.emplace(row.tab, widget).second)
             qFatal("layout: %s has the tab position of another control", row.name);
+        // Qt would put it in the tab order by itself, in the rows' order.
+        if (row.tab == 0 && (widget->focusPolicy() & Qt::TabFocus))
+            qFatal("layout: %s takes the focus and has no tab position", row.name);
         if (has(row, OnBackground))
             onBackground.push_back(widget);
     }

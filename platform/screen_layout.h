@@ -129,8 +129,9 @@ struct ScreenLayout {
 };
 
 // Builds the screen's controls on the form; the first tab stop gets the
-// focus. Stops the program on a table fault (a repeated name, an unknown
-// container, a member of the wrong type): no screen can be built from it.
+// focus. Stops the program on a table fault (a repeated name or tab
+// position, an unknown container, a member of the wrong type, a button, text
+// box or option without a tab position): no screen can be built from it.
 void buildScreen(QWidget& form, const ScreenLayout& layout);
 
 } // namespace platform
