@@ -7,6 +7,7 @@
 #include "frm_attrattori.h"
 #include "keyboard.h"
 #include "site.h"
+#include "stacking.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -110,6 +111,7 @@ private slots:
     void axisLines();
     void plotsAndTextBox();
     void focusOrder();
+    void labelsAndLinesLieOnTheBackground();
     void formValuesStartAtZero();
     void loadSetsScaleAndHelp();
 
@@ -227,7 +229,10 @@ void TstFrmAttrattori::labels_data() {
                                << courierItalic;
     QTest::newRow("Label7(0)") << "Label7(0)" << QRect(16, 288, 17, 17) << "O" << red
                                << courierItalic;
+    QTest::newRow("Label8(0)") << "Label8(0)" << QRect(232, 288, 17, 17) << "x" << red
+                               << courierItalic;
     QTest::newRow("Label7(1)") << "Label7(1)" << QRect(288, 288, 17, 17) << "2" << green << courier;
+    QTest::newRow("Lbl3") << "Lbl3" << QRect(449, 288, 0, 0) << "3" << green << courier;
     QTest::newRow("Label8(1)") << "Label8(1)" << QRect(600, 288, 17, 17) << "R" << green
                                << courierItalic;
     QTest::newRow("Lbl35") << "Lbl35" << QRect(529, 288, 0, 0) << "3.5" << green << courier;
@@ -317,10 +322,16 @@ void TstFrmAttrattori::axisLines_data() {
     const QRgb green = qRgb(0, 255, 0);
     QTest::newRow("Line1: y axis of Pic1") << "Line1" << QPoint(16, 293) << QPoint(16, 8) << red;
     QTest::newRow("Line5") << "Line5" << QPoint(8, 16) << QPoint(16, 8) << red;
+    QTest::newRow("Line6") << "Line6" << QPoint(16, 8) << QPoint(24, 16) << red;
     QTest::newRow("Line2: x axis of Pic1") << "Line2" << QPoint(0, 288) << QPoint(256, 288) << red;
+    QTest::newRow("Line3") << "Line3" << QPoint(248, 280) << QPoint(256, 288) << red;
+    QTest::newRow("Line4") << "Line4" << QPoint(256, 288) << QPoint(248, 296) << red;
     QTest::newRow("Line7: axis of Pic2") << "Line7" << QPoint(288, 8) << QPoint(288, 296) << green;
+    QTest::newRow("Line8") << "Line8" << QPoint(288, 8) << QPoint(296, 16) << green;
+    QTest::newRow("Line9") << "Line9" << QPoint(288, 8) << QPoint(280, 16) << green;
     QTest::newRow("Line10: R axis") << "Line10" << QPoint(280, 288) << QPoint(624, 288) << green;
     QTest::newRow("Line11") << "Line11" << QPoint(616, 296) << QPoint(624, 288) << green;
+    QTest::newRow("Line12") << "Line12" << QPoint(616, 280) << QPoint(624, 288) << green;
 }
 
 void TstFrmAttrattori::axisLines() {
@@ -382,6 +393,12 @@ void TstFrmAttrattori::focusOrder() {
         w = w->nextInFocusChain();
     } while (w != f.cmdAvanti && order.size() <= expected.size());
     QCOMPARE(order, expected);
+}
+
+void TstFrmAttrattori::labelsAndLinesLieOnTheBackground() {
+    LoadedScreen s;
+    const QString fault = fixture::backgroundStackingFault(s.frm);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TstFrmAttrattori::formValuesStartAtZero() {

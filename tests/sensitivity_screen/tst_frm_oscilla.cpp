@@ -6,6 +6,7 @@
 #include "frm_oscilla.h"
 #include "keyboard.h"
 #include "site.h"
+#include "stacking.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -87,6 +88,7 @@ private slots:
     void axisLabelsPlacedAtLoad_data();
     void axisLabelsPlacedAtLoad();
     void focusOrder();
+    void labelsAndLinesLieOnTheBackground();
     void formValuesStartAtZero();
 
     void traceReadsTheBox_data();
@@ -296,6 +298,12 @@ void TstFrmOscilla::focusOrder() {
     f.Show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QCOMPARE(QApplication::focusWidget(), f.CmdIndietro);
+}
+
+void TstFrmOscilla::labelsAndLinesLieOnTheBackground() {
+    LoadedScreen s;
+    const QString fault = fixture::backgroundStackingFault(s.frm);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TstFrmOscilla::formValuesStartAtZero() {
