@@ -53,7 +53,8 @@ struct FontSpec {
     FontStyle style = {};
 };
 
-// No colour: the kind's own default. Every colour of a row is opaque.
+// No colour: a plot keeps its own pen, and a column a kind does not use stays
+// so. Every real colour is opaque, so none is taken for this one.
 constexpr QRgb noColour = 0;
 
 // The typed member of the screen that keeps a built control, if any. Built
@@ -62,8 +63,8 @@ constexpr QRgb noColour = 0;
 class ControlMember {
 public:
     ControlMember() = default;
-    template <class T>
     // Implicit, so that a row names the member itself.
+    template <class T>
     ControlMember(T*& member)
         : bind_([&member](QWidget* w) {
               member = qobject_cast<T*>(w);
@@ -77,7 +78,8 @@ private:
 };
 
 // A control's row. Rows are written with the makers below, one per kind,
-// which take the columns that kind uses; the rest keep their defaults.
+// which take the columns that kind uses; the rest keep their defaults. A new
+// column goes at the end, with a default, so that no row has to change.
 struct ControlRow {
     const char* name; // the control's name, array members as "lblY(0)"
     ControlKind kind;
