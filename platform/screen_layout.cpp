@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QtGlobal>
 
-#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -120,47 +119,67 @@ ControlRow ControlRow::opaqueOn(QRgb backColour) const {
 
 ControlRow label(const char* name, const char* caption, QRect twips, FontSpec font, QRgb fore,
                  ControlFlags flags, ControlMember member) {
-    return {name, ControlKind::Label, caption, twips, font,
-            fore, noColour,           flags,   0,     std::move(member)};
+    ControlRow row{name, ControlKind::Label, caption, twips, font};
+    row.fore = fore;
+    row.flags = flags;
+    row.member = std::move(member);
+    return row;
 }
 
 ControlRow commandButton(const char* name, const char* caption, QRect twips, FontSpec font,
                          QRgb back, int tab, ControlMember member) {
-    return {name, ControlKind::CommandButton, caption, twips, font, noColour, back, NoFlags,
-            tab,  std::move(member)};
+    ControlRow row{name, ControlKind::CommandButton, caption, twips, font};
+    row.back = back;
+    row.tab = tab;
+    row.member = std::move(member);
+    return row;
 }
 
 ControlRow textBox(const char* name, const char* text, QRect twips, FontSpec font, int tab,
                    ControlMember member) {
-    return {name, ControlKind::TextBox, text, twips, font, noColour, noColour, NoFlags,
-            tab,  std::move(member)};
+    ControlRow row{name, ControlKind::TextBox, text, twips, font};
+    row.tab = tab;
+    row.member = std::move(member);
+    return row;
 }
 
 ControlRow multiLineTextBox(const char* name, const char* text, QRect twips, FontSpec font,
                             QRgb back, int tab, ControlMember member) {
-    return {name, ControlKind::MultiLineTextBox,
-            text, twips,
-            font, noColour,
-            back, NoFlags,
-            tab,  std::move(member)};
+    ControlRow row{name, ControlKind::MultiLineTextBox, text, twips, font};
+    row.back = back;
+    row.tab = tab;
+    row.member = std::move(member);
+    return row;
 }
 
 ControlRow pictureBox(const char* name, QRect twips, QRgb back, QRgb fore, ControlFlags flags,
                       int tab, ControlMember member) {
-    return {name, ControlKind::PictureBox, "", twips, {}, fore, back, flags,
-            tab,  std::move(member)};
+    ControlRow row{name, ControlKind::PictureBox, "", twips, {}};
+    row.fore = fore;
+    row.back = back;
+    row.flags = flags;
+    row.tab = tab;
+    row.member = std::move(member);
+    return row;
 }
 
 ControlRow frame(const char* name, const char* caption, QRect twips, FontSpec font, QRgb back,
                  QRgb fore, ControlMember member) {
-    return {name, ControlKind::Frame, caption, twips, font, fore, back, NoFlags,
-            0,    std::move(member)};
+    ControlRow row{name, ControlKind::Frame, caption, twips, font};
+    row.fore = fore;
+    row.back = back;
+    row.member = std::move(member);
+    return row;
 }
 
 ControlRow optionButton(const char* name, const char* caption, QRect twips, FontSpec font,
                         QRgb back, QRgb fore, int tab, ControlMember member) {
-    return {name, ControlKind::OptionButton, caption, twips, font, fore, back, NoFlags,
-            tab,  std::move(member)};
+    ControlRow row{name, ControlKind::OptionButton, caption, twips, font};
+    row.fore = fore;
+    row.back = back;
+    row.tab = tab;
+    row.member = std::move(member);
+    return row;
 }
 
 void buildScreen(QWidget& form, const ScreenLayout& layout) {
