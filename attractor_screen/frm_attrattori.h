@@ -6,6 +6,7 @@
 #include "form.h"
 #include "line_control.h"
 #include "picture_box.h"
+#include "screen_layout.h"
 
 #include <array>
 #include <cstdint>
@@ -81,6 +82,8 @@ protected:
     void Form_MouseMove() override;
 
 private:
+    // The controls and axis lines, bound to the members above.
+    platform::ScreenLayout layout();
     // The bifurcation diagram over Pic2's background picture.
     void logistica();
 };

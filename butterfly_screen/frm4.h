@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "form.h"
 #include "picture_box.h"
+#include "screen_layout.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -53,5 +54,7 @@ signals:
     void showSensitivityScreen();
 
 private:
+    // The controls, bound to the members above.
+    platform::ScreenLayout layout();
     void colore();
 };

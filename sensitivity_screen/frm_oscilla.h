@@ -6,6 +6,7 @@
 #include "form.h"
 #include "line_control.h"
 #include "picture_box.h"
+#include "screen_layout.h"
 
 #include <QLineEdit>
 
@@ -60,4 +61,8 @@ public:
 signals:
     void showAttractorScreen();
     void showButterflyScreen();
+
+private:
+    // The controls and axis lines, bound to the members above.
+    platform::ScreenLayout layout();
 };

@@ -44,6 +44,25 @@ QString visibility(const QWidget* w) {
     return w->isVisibleTo(w->window()) ? QStringLiteral("shown") : QStringLiteral("hidden");
 }
 
+// The screen's controls by the names its layout gives them; a label's
+// caption follows the rule listed for it, or stays as stored. A control
+// without a name is left out, and the test reports it as unknown.
+void collect(ScreenView& v, const QHash<QString, CaptionRule>& rules) {
+    for (QWidget* w : v.form->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (!isControl(w) || name.isEmpty())
+            continue;
+        if (auto* label = qobject_cast<Label*>(w))
+            v.labels.push_back({name, label, rules.value(name, CaptionRule::Stored)});
+        else
+            v.controls.push_back({name, w});
+    }
+    for (auto rule = rules.cbegin(); rule != rules.cend(); ++rule)
+        if (v.form->findChild<Label*>(rule.key()) == nullptr)
+            qFatal("random events: %s has no label %s", qPrintable(screenName(v.id)),
+                   qPrintable(rule.key()));
+}
+
 } // namespace
 
 QString screenName(ScreenId id) {
@@ -71,27 +90,11 @@ ScreenView viewOf(frmAttrattori& f) {
     v.id = ScreenId::Attrattori;
     v.form = &f;
     using R = CaptionRule;
-    v.labels = {
-        {"Lblx", f.Lblx, R::ChosenR},          {"Label9(0)", f.Label9[0], R::Stored},
-        {"Label9(1)", f.Label9[1], R::Stored}, {"Label7(0)", f.Label7[0], R::Stored},
-        {"Label7(1)", f.Label7[1], R::Stored}, {"Label8(0)", f.Label8[0], R::Stored},
-        {"Label8(1)", f.Label8[1], R::Stored}, {"Lbl3", f.Lbl3, R::Stored},
-        {"Lbl35", f.Lbl35, R::Stored},         {"Label5", f.Label5, R::Stored},
-        {"Label2", f.Label2, R::Stored},       {"Label4", f.Label4, R::Stored},
-        {"Label1", f.Label1, R::StartPoint},   {"lblRis", f.lblRis, R::Step},
-        {"LblDiff", f.LblDiff, R::Change},     {"lblAttra", f.lblAttra, R::Attractor},
-        {"Label3", f.Label3, R::Stored},       {"lblsito", f.lblsito, R::Stored},
-        {"Label6", f.Label6, R::Stored},
-    };
-    v.controls = {
-        {"cmdAvanti", f.cmdAvanti}, {"Pic1", f.Pic1},           {"Pic2", f.Pic2},
-        {"Text1", f.Text1},         {"CmdInizio", f.CmdInizio}, {"CmdSpirale", f.CmdSpirale},
-        {"Command1", f.Command1},   {"CmdStop", f.CmdStop},     {"cmdEnd", f.cmdEnd},
-        {"Line1", f.Line1},         {"Line2", f.Line2},         {"Line3", f.Line3},
-        {"Line4", f.Line4},         {"Line5", f.Line5},         {"Line6", f.Line6},
-        {"Line7", f.Line7},         {"Line8", f.Line8},         {"Line9", f.Line9},
-        {"Line10", f.Line10},       {"Line11", f.Line11},       {"Line12", f.Line12},
-    };
+    collect(v, {{"Lblx", R::ChosenR},
+                {"Label1", R::StartPoint},
+                {"lblRis", R::Step},
+                {"LblDiff", R::Change},
+                {"lblAttra", R::Attractor}});
     v.textBox = f.Text1;
     v.moves = {{f.cmdAvanti, ScreenId::Oscilla}};
     v.ends = {f.cmdEnd};
@@ -108,30 +111,7 @@ ScreenView viewOf(FrmOscilla& f) {
     ScreenView v;
     v.id = ScreenId::Oscilla;
     v.form = &f;
-    using R = CaptionRule;
-    v.labels = {
-        {"Label1", f.Label1, R::Stored},   {"lblpunto", f.lblpunto, R::Marker},
-        {"lblY(0)", f.lblY[0], R::Stored}, {"lblY(1)", f.lblY[1], R::Stored},
-        {"lblY(2)", f.lblY[2], R::Stored}, {"lblY(3)", f.lblY[3], R::Stored},
-        {"Label2", f.Label2, R::Stored},   {"Label3", f.Label3, R::Stored},
-        {"Label4", f.Label4, R::Stored},   {"Label5", f.Label5, R::Stored},
-    };
-    v.controls = {
-        {"CmdIndietro", f.CmdIndietro},
-        {"Command3", f.Command3},
-        {"cmdTraccia", f.cmdTraccia},
-        {"cmdLogistica", f.cmdLogistica},
-        {"Command1", f.Command1},
-        {"CmdFine", f.CmdFine},
-        {"txtR", f.txtR},
-        {"Picture1", f.Picture1},
-        {"Line1", f.Line1},
-        {"Line2", f.Line2},
-        {"Line3", f.Line3},
-        {"Line4", f.Line4},
-        {"Line5", f.Line5},
-        {"Line6", f.Line6},
-    };
+    collect(v, {{"lblpunto", CaptionRule::Marker}});
     v.textBox = f.txtR;
     v.moves = {{f.CmdIndietro, ScreenId::Attrattori}, {f.Command3, ScreenId::Farfalla}};
     v.ends = {f.CmdFine};
@@ -152,18 +132,7 @@ ScreenView viewOf(frm4& f) {
     ScreenView v;
     v.id = ScreenId::Farfalla;
     v.form = &f;
-    using R = CaptionRule;
-    v.labels = {
-        {"Label1", f.Label1, R::Stored},
-        {"lblpunto", f.lblpunto, R::Marker},
-        {"Label2", f.Label2, R::Stored},
-    };
-    v.controls = {
-        {"cmdEnd", f.cmdEnd},       {"Command2", f.Command2}, {"cmdVai", f.cmdVai},
-        {"Command1", f.Command1},   {"Frame1", f.Frame1},     {"optRosso", f.optRosso},
-        {"optGiallo", f.optGiallo}, {"optBlu", f.optBlu},     {"optVerde", f.optVerde},
-        {"txtx0", f.txtx0},         {"pic1", f.pic1},
-    };
+    collect(v, {{"lblpunto", CaptionRule::Marker}});
     v.textBox = f.txtx0;
     v.moves = {{f.Command2, ScreenId::Oscilla}};
     v.ends = {f.cmdEnd};

@@ -8,6 +8,7 @@
 #include "keyboard.h"
 #include "services.h"
 #include "site.h"
+#include "stacking.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -16,7 +17,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <map>
 #include <vector>
 
 using platform::FontFace;
@@ -40,23 +40,6 @@ struct LoadedScreen {
 };
 
 using fixture::DefaultLocale;
-
-QWidget* control(frmAttrattori& f, const QString& name) {
-    const std::map<QString, QWidget*> controls = {
-        {"cmdAvanti", f.cmdAvanti}, {"CmdInizio", f.CmdInizio}, {"CmdSpirale", f.CmdSpirale},
-        {"Command1", f.Command1},   {"CmdStop", f.CmdStop},     {"cmdEnd", f.cmdEnd},
-        {"Label9(0)", f.Label9[0]}, {"Label9(1)", f.Label9[1]}, {"Label7(0)", f.Label7[0]},
-        {"Label7(1)", f.Label7[1]}, {"Label8(0)", f.Label8[0]}, {"Label8(1)", f.Label8[1]},
-        {"Lbl3", f.Lbl3},           {"Lbl35", f.Lbl35},         {"Label5", f.Label5},
-        {"Label2", f.Label2},       {"Label4", f.Label4},       {"Label1", f.Label1},
-        {"lblRis", f.lblRis},       {"LblDiff", f.LblDiff},     {"lblAttra", f.lblAttra},
-        {"Label3", f.Label3},       {"lblsito", f.lblsito},     {"Label6", f.Label6},
-        {"Lblx", f.Lblx},           {"Line1", f.Line1},         {"Line2", f.Line2},
-        {"Line5", f.Line5},         {"Line7", f.Line7},         {"Line10", f.Line10},
-        {"Line11", f.Line11},       {"Pic1", f.Pic1},
-    };
-    return controls.at(name);
-}
 
 // A press on Pic1 at the given client pixel (the box has a 1-pixel border).
 void pressPic1(frmAttrattori& f, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
@@ -129,6 +112,7 @@ private slots:
     void axisLines();
     void plotsAndTextBox();
     void focusOrder();
+    void labelsAndLinesLieOnTheBackground();
     void formValuesStartAtZero();
     void loadSetsScaleAndHelp();
 
@@ -213,7 +197,7 @@ void TstFrmAttrattori::buttons() {
     QFETCH(QFont, font);
 
     LoadedScreen s;
-    auto* button = qobject_cast<platform::CommandButton*>(control(s.frm, name));
+    auto* button = s.frm.findChild<platform::CommandButton*>(name);
     QVERIFY(button);
     QCOMPARE(button->geometry(), geometry);
     QCOMPARE(button->Caption(), caption);
@@ -247,7 +231,10 @@ void TstFrmAttrattori::labels_data() {
                                << courierItalic;
     QTest::newRow("Label7(0)") << "Label7(0)" << QRect(16, 288, 17, 17) << "O" << red
                                << courierItalic;
+    QTest::newRow("Label8(0)") << "Label8(0)" << QRect(232, 288, 17, 17) << "x" << red
+                               << courierItalic;
     QTest::newRow("Label7(1)") << "Label7(1)" << QRect(288, 288, 17, 17) << "2" << green << courier;
+    QTest::newRow("Lbl3") << "Lbl3" << QRect(449, 288, 0, 0) << "3" << green << courier;
     QTest::newRow("Label8(1)") << "Label8(1)" << QRect(600, 288, 17, 17) << "R" << green
                                << courierItalic;
     QTest::newRow("Lbl35") << "Lbl35" << QRect(529, 288, 0, 0) << "3.5" << green << courier;
@@ -273,7 +260,7 @@ void TstFrmAttrattori::labels() {
     QFETCH(QFont, font);
 
     LoadedScreen s;
-    auto* label = qobject_cast<platform::Label*>(control(s.frm, name));
+    auto* label = s.frm.findChild<platform::Label*>(name);
     QVERIFY(label);
     QCOMPARE(label->pos(), geometry.topLeft());
     if (!geometry.size().isEmpty())
@@ -312,7 +299,7 @@ void TstFrmAttrattori::fixedLabelsHoldTheirCaptions() {
     QFETCH(bool, bold);
 
     LoadedScreen s;
-    auto* label = qobject_cast<platform::Label*>(control(s.frm, name));
+    auto* label = s.frm.findChild<platform::Label*>(name);
     QVERIFY(label);
     if (!caption.isEmpty())
         label->setCaption(caption);
@@ -337,10 +324,16 @@ void TstFrmAttrattori::axisLines_data() {
     const QRgb green = qRgb(0, 255, 0);
     QTest::newRow("Line1: y axis of Pic1") << "Line1" << QPoint(16, 293) << QPoint(16, 8) << red;
     QTest::newRow("Line5") << "Line5" << QPoint(8, 16) << QPoint(16, 8) << red;
+    QTest::newRow("Line6") << "Line6" << QPoint(16, 8) << QPoint(24, 16) << red;
     QTest::newRow("Line2: x axis of Pic1") << "Line2" << QPoint(0, 288) << QPoint(256, 288) << red;
+    QTest::newRow("Line3") << "Line3" << QPoint(248, 280) << QPoint(256, 288) << red;
+    QTest::newRow("Line4") << "Line4" << QPoint(256, 288) << QPoint(248, 296) << red;
     QTest::newRow("Line7: axis of Pic2") << "Line7" << QPoint(288, 8) << QPoint(288, 296) << green;
+    QTest::newRow("Line8") << "Line8" << QPoint(288, 8) << QPoint(296, 16) << green;
+    QTest::newRow("Line9") << "Line9" << QPoint(288, 8) << QPoint(280, 16) << green;
     QTest::newRow("Line10: R axis") << "Line10" << QPoint(280, 288) << QPoint(624, 288) << green;
     QTest::newRow("Line11") << "Line11" << QPoint(616, 296) << QPoint(624, 288) << green;
+    QTest::newRow("Line12") << "Line12" << QPoint(616, 280) << QPoint(624, 288) << green;
 }
 
 void TstFrmAttrattori::axisLines() {
@@ -350,7 +343,7 @@ void TstFrmAttrattori::axisLines() {
     QFETCH(QRgb, colour);
 
     LoadedScreen s;
-    auto* line = qobject_cast<platform::LineControl*>(control(s.frm, name));
+    auto* line = s.frm.findChild<platform::LineControl*>(name);
     QVERIFY(line);
     QCOMPARE(line->X1Y1(), from);
     QCOMPARE(line->X2Y2(), to);
@@ -402,6 +395,12 @@ void TstFrmAttrattori::focusOrder() {
         w = w->nextInFocusChain();
     } while (w != f.cmdAvanti && order.size() <= expected.size());
     QCOMPARE(order, expected);
+}
+
+void TstFrmAttrattori::labelsAndLinesLieOnTheBackground() {
+    LoadedScreen s;
+    const QString fault = fixture::backgroundStackingFault(s.frm);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TstFrmAttrattori::formValuesStartAtZero() {
@@ -513,7 +512,8 @@ void TstFrmAttrattori::linkLook() {
     for (const QString& place : path) {
         QPoint at = background;
         if (place != "background") {
-            QWidget* w = control(s.frm, place);
+            QWidget* w = s.frm.findChild<QWidget*>(place);
+            QVERIFY2(w, qPrintable(place));
             if (auto* line = qobject_cast<platform::LineControl*>(w))
                 at = line->X1Y1() + (line->X2Y2() - line->X1Y1()) / 4; // clear of the labels
             else
@@ -987,7 +987,8 @@ void TstFrmAttrattori::focusRingLeavesTheCaption() {
     QFETCH(QString, name);
     ActiveScreen s;
     QVERIFY(s.ready());
-    auto* button = static_cast<platform::CommandButton*>(control(s.frm, name));
+    auto* button = s.frm.findChild<platform::CommandButton*>(name);
+    QVERIFY(button);
     const QString fault = focusRingFault(button, s.frm.Pic1);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
@@ -1016,7 +1017,7 @@ void TstFrmAttrattori::spacePressesTheFocusedButton() {
     ActiveScreen s;
     QVERIFY(s.ready());
     QSignalSpy onward(&s.frm, &frmAttrattori::showSensitivityScreen);
-    QVERIFY(tabTo(control(s.frm, name)));
+    QVERIFY(tabTo(s.frm.findChild<QWidget*>(name)));
     for (int i = 0; i < spaces; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(s.frm.CmdStop->Caption(), stopCaption);

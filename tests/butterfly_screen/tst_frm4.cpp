@@ -10,7 +10,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <map>
 #include <set>
 
 namespace {
@@ -35,21 +34,6 @@ struct ShownScreen {
 };
 
 using fixture::DefaultLocale;
-
-QWidget* control(frm4& frm, const QString& name) {
-    const std::map<QString, QWidget*> controls = {
-        {"cmdEnd", frm.cmdEnd},       {"Command2", frm.Command2}, {"cmdVai", frm.cmdVai},
-        {"Command1", frm.Command1},   {"Frame1", frm.Frame1},     {"optRosso", frm.optRosso},
-        {"optGiallo", frm.optGiallo}, {"optBlu", frm.optBlu},     {"optVerde", frm.optVerde},
-        {"Label1", frm.Label1},       {"txtx0", frm.txtx0},       {"pic1", frm.pic1},
-        {"Label2", frm.Label2},
-    };
-    return controls.at(name);
-}
-
-QRadioButton* option(frm4& frm, const QString& name) {
-    return static_cast<QRadioButton*>(control(frm, name));
-}
 
 // The colours drawn on the plot other than its black background.
 std::set<QRgb> drawnColours(const platform::PictureBox& box) {
@@ -132,7 +116,9 @@ void TstFrm4::geometry() {
     QFETCH(QRect, pixels);
     fixture::FakeServices fake;
     frm4 frm;
-    QCOMPARE(control(frm, name)->geometry(), pixels);
+    QWidget* control = frm.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), pixels);
 }
 
 void TstFrm4::captionsAndColours_data() {
@@ -169,7 +155,8 @@ void TstFrm4::captionsAndColours() {
     QFETCH(QRgb, back);
     QFETCH(QRgb, fore);
     ShownScreen s;
-    QWidget* widget = control(s.frm, name);
+    QWidget* widget = s.frm.findChild<QWidget*>(name);
+    QVERIFY(widget);
     const QString text = widget->property(name == "Frame1" ? "title" : "text").toString();
     QCOMPARE(text, caption);
     QVERIFY(widget->font().bold());
@@ -232,8 +219,10 @@ void TstFrm4::orbitColour() {
     QFETCH(QString, chosen);
     QFETCH(QRgb, drawn);
     ShownScreen s;
-    QTest::mouseClick(option(s.frm, chosen), Qt::LeftButton);
-    QVERIFY(option(s.frm, chosen)->isChecked());
+    auto* option = s.frm.findChild<QRadioButton*>(chosen);
+    QVERIFY(option);
+    QTest::mouseClick(option, Qt::LeftButton);
+    QVERIFY(option->isChecked());
     QTest::mouseClick(s.frm.cmdVai, Qt::LeftButton);
     QCOMPARE(qRgb(s.frm.red, s.frm.green, s.frm.blue), drawn);
     QCOMPARE(s.frm.pic1->ForeColor(), drawn);
@@ -414,6 +403,11 @@ void TstFrm4::tabReachesEveryButton() {
     // The colour choice and the start point are on the way too.
     QVERIFY(stops.contains(s.frm.optRosso));
     QVERIFY(stops.contains(s.frm.txtx0));
+    // In reading order, from the first button, which has the focus when shown;
+    // of the colours, Tab stops at the chosen one only.
+    const QList<QWidget*> order = {s.frm.cmdEnd,   s.frm.Command2, s.frm.cmdVai,
+                                   s.frm.Command1, s.frm.optRosso, s.frm.txtx0};
+    QCOMPARE(stops, order);
 }
 
 void TstFrm4::focusRingLeavesTheCaption_data() {
@@ -427,7 +421,8 @@ void TstFrm4::focusRingLeavesTheCaption() {
     QFETCH(QString, name);
     ShownScreen s;
     QVERIFY(QTest::qWaitForWindowActive(&s.frm));
-    auto* button = static_cast<platform::CommandButton*>(control(s.frm, name));
+    auto* button = s.frm.findChild<platform::CommandButton*>(name);
+    QVERIFY(button);
     const QString fault = focusRingFault(button, s.frm.txtx0);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
@@ -452,7 +447,7 @@ void TstFrm4::spacePressesTheFocusedButton() {
     ShownScreen s;
     QVERIFY(QTest::qWaitForWindowActive(&s.frm));
     QSignalSpy toSensitivity(&s.frm, &frm4::showSensitivityScreen);
-    QVERIFY(tabTo(control(s.frm, button)));
+    QVERIFY(tabTo(s.frm.findChild<QWidget*>(button)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(toSensitivity.count(), back);
     QCOMPARE(s.fake.ends, ends);

@@ -6,6 +6,7 @@
 #include "frm_oscilla.h"
 #include "keyboard.h"
 #include "site.h"
+#include "stacking.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -13,7 +14,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <map>
 
 using platform::FontFace;
 
@@ -56,33 +56,6 @@ public:
 
 using fixture::DefaultLocale;
 
-QWidget* control(FrmOscilla& frm, const QString& name) {
-    const std::map<QString, QWidget*> controls = {
-        {"CmdIndietro", frm.CmdIndietro},
-        {"Command3", frm.Command3},
-        {"cmdTraccia", frm.cmdTraccia},
-        {"cmdLogistica", frm.cmdLogistica},
-        {"Command1", frm.Command1},
-        {"CmdFine", frm.CmdFine},
-        {"Label1", frm.Label1},
-        {"Label2", frm.Label2},
-        {"Label3", frm.Label3},
-        {"Label4", frm.Label4},
-        {"Label5", frm.Label5},
-        {"lblY(0)", frm.lblY[0]},
-        {"lblY(1)", frm.lblY[1]},
-        {"lblY(2)", frm.lblY[2]},
-        {"lblY(3)", frm.lblY[3]},
-        {"Line1", frm.Line1},
-        {"Line2", frm.Line2},
-        {"Line3", frm.Line3},
-        {"Line4", frm.Line4},
-        {"Line5", frm.Line5},
-        {"Line6", frm.Line6},
-    };
-    return controls.at(name);
-}
-
 bool allBlack(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -115,6 +88,7 @@ private slots:
     void axisLabelsPlacedAtLoad_data();
     void axisLabelsPlacedAtLoad();
     void focusOrder();
+    void labelsAndLinesLieOnTheBackground();
     void formValuesStartAtZero();
 
     void traceReadsTheBox_data();
@@ -172,7 +146,7 @@ void TstFrmOscilla::buttons() {
     QFETCH(QColor, back);
 
     LoadedScreen s;
-    auto* button = qobject_cast<platform::CommandButton*>(control(s.frm, name));
+    auto* button = s.frm.findChild<platform::CommandButton*>(name);
     QVERIFY(button);
     QCOMPARE(button->geometry(), geometry);
     QCOMPARE(button->Caption(), caption);
@@ -218,7 +192,7 @@ void TstFrmOscilla::labels() {
     QFETCH(bool, wraps);
 
     LoadedScreen s;
-    auto* label = qobject_cast<platform::Label*>(control(s.frm, name));
+    auto* label = s.frm.findChild<platform::Label*>(name);
     QVERIFY(label);
     QCOMPARE(label->geometry(), geometry);
     QCOMPARE(label->Caption(), caption);
@@ -249,7 +223,7 @@ void TstFrmOscilla::axisLines() {
     QFETCH(QPoint, to);
 
     LoadedScreen s;
-    auto* line = qobject_cast<platform::LineControl*>(control(s.frm, name));
+    auto* line = s.frm.findChild<platform::LineControl*>(name);
     QVERIFY(line);
     QCOMPARE(line->X1Y1(), from);
     QCOMPARE(line->X2Y2(), to);
@@ -324,6 +298,12 @@ void TstFrmOscilla::focusOrder() {
     f.Show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QCOMPARE(QApplication::focusWidget(), f.CmdIndietro);
+}
+
+void TstFrmOscilla::labelsAndLinesLieOnTheBackground() {
+    LoadedScreen s;
+    const QString fault = fixture::backgroundStackingFault(s.frm);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TstFrmOscilla::formValuesStartAtZero() {
@@ -551,7 +531,9 @@ void TstFrmOscilla::navigation() {
     s.frm.Show();
     QSignalSpy attractor(&s.frm, &FrmOscilla::showAttractorScreen);
     QSignalSpy butterfly(&s.frm, &FrmOscilla::showButterflyScreen);
-    QTest::mouseClick(control(s.frm, button), Qt::LeftButton);
+    QWidget* pressed = s.frm.findChild<QWidget*>(button);
+    QVERIFY(pressed);
+    QTest::mouseClick(pressed, Qt::LeftButton);
     QCOMPARE(attractor.count(), toAttractor);
     QCOMPARE(butterfly.count(), toButterfly);
     QCOMPARE(s.fake.ends, ends);
@@ -588,7 +570,8 @@ void TstFrmOscilla::focusRingLeavesTheCaption() {
     LoadedScreen s;
     s.frm.Show();
     QVERIFY(QTest::qWaitForWindowActive(&s.frm));
-    auto* button = static_cast<platform::CommandButton*>(control(s.frm, name));
+    auto* button = s.frm.findChild<platform::CommandButton*>(name);
+    QVERIFY(button);
     const QString fault = focusRingFault(button, s.frm.Picture1);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
@@ -619,7 +602,7 @@ void TstFrmOscilla::spacePressesTheFocusedButton() {
     QVERIFY(QTest::qWaitForWindowActive(&s.frm));
     QSignalSpy attractor(&s.frm, &FrmOscilla::showAttractorScreen);
     QSignalSpy butterfly(&s.frm, &FrmOscilla::showButterflyScreen);
-    QVERIFY(tabTo(control(s.frm, button)));
+    QVERIFY(tabTo(s.frm.findChild<QWidget*>(button)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(attractor.count(), toAttractor);
     QCOMPARE(butterfly.count(), toButterfly);

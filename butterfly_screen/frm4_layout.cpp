@@ -1,0 +1,62 @@
+// The butterfly screen's controls, in twips.
+#include "frm4.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr QRgb buttonBack = qRgb(255, 128, 0);
+constexpr QRgb frameBack = qRgb(0, 0, 192);
+constexpr QRgb captionOrange = qRgb(255, 128, 0);
+constexpr QRgb helpColour = qRgb(94, 142, 234);
+constexpr QRgb markerBack = qRgb(224, 224, 224);
+constexpr QRgb markerText = qRgb(0, 0, 0);
+constexpr QRgb plotBack = qRgb(0, 0, 0);
+
+constexpr FontSpec bold{FontFace::SansSerif, 8.25};
+constexpr FontSpec regular{FontFace::SansSerif, 8.25, {false, false}};
+
+const char* const helpText =
+    "Scegli un colore e visualizza l'andamento degli attrattori nel corso del processo "
+    "iterativo, nel caso di R=4. Prova poi a cambiare colore e punto di partenza e sovrapporre "
+    "il nuovo andamento al precendente. Cambiando, anche minimamente, il valore del punto di "
+    "partenza, si ottengono andamenti completamente diversi. Si ha cioè una dinamica caotica";
+
+} // namespace
+
+ScreenLayout frm4::layout() {
+    return {
+        {
+            commandButton("cmdEnd", "FINE", {4440, 120, 615, 255}, bold, buttonBack, 1, cmdEnd),
+            commandButton("Command2", "Indietro", {5160, 120, 975, 255}, bold, buttonBack, 2,
+                          Command2),
+            commandButton("cmdVai", "VAI", {4440, 480, 615, 255}, bold, buttonBack, 3, cmdVai),
+            commandButton("Command1", "Cancella", {5160, 480, 975, 255}, bold, buttonBack, 4,
+                          Command1),
+            frame("Frame1", "Colore", {120, 0, 4095, 735}, bold, frameBack, captionOrange, Frame1),
+            optionButton("optRosso", "rosso", {120, 320, 1095, 195}, bold, frameBack,
+                         qRgb(255, 0, 0), 5, optRosso)
+                .in("Frame1"),
+            optionButton("optGiallo", "Giallo", {1080, 320, 855, 255}, bold, frameBack,
+                         qRgb(255, 255, 0), 6, optGiallo)
+                .in("Frame1"),
+            optionButton("optBlu", "Blu", {2160, 320, 735, 255}, bold, frameBack,
+                         qRgb(128, 255, 255), 7, optBlu)
+                .in("Frame1"),
+            optionButton("optVerde", "Verde", {3000, 320, 975, 195}, bold, frameBack,
+                         qRgb(0, 255, 0), 8, optVerde)
+                .in("Frame1"),
+            label("Label1", "Punto di partenza", {6120, 120, 1635, 315}, bold, captionOrange,
+                  AutoSize | AlignRight, Label1),
+            textBox("txtx0", "0.123", {6240, 360, 1509, 285}, regular, 9, txtx0),
+            pictureBox("pic1", {120, 840, 7655, 5175}, plotBack, noColour, Sunken3DBorder, 0, pic1),
+            // Where the hidden marker waits inside the plot.
+            label("lblpunto", "", {1080, 360, 45, 195}, regular, markerText, AutoSize, lblpunto)
+                .opaqueOn(markerBack)
+                .in("pic1"),
+            label("Label2", helpText, {120, 6240, 7695, 855}, regular, helpColour, WordWrap,
+                  Label2),
+        },
+        {},
+    };
+}

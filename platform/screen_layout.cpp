@@ -1,0 +1,242 @@
+#include "screen_layout.h"
+
+#include "controls.h"
+#include "line_control.h"
+#include "picture_box.h"
+#include "twips.h"
+
+#include <QGroupBox>
+#include <QHash>
+#include <QtGlobal>
+
+#include <map>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+bool has(const ControlRow& row, ControlFlag flag) {
+    return (row.flags & flag) != 0;
+}
+
+QFont fontOf(const ControlRow& row, const QWidget& parent) {
+    if (row.font.points == 0)
+        return parent.font();
+    return layoutFont(row.font.face, row.font.points, row.font.style);
+}
+
+void holdCaption(Label* label) {
+    label->resize(label->size().expandedTo(label->sizeHint()));
+}
+
+Label* makeLabel(QWidget* parent, const ControlRow& row, const QString& caption) {
+    LabelStyle style;
+    style.autoSize = has(row, AutoSize);
+    style.wordWrap = has(row, WordWrap);
+    style.alignRight = has(row, AlignRight);
+    style.transparent = !has(row, Opaque);
+    style.backColor = row.back;
+    auto* label = new Label(parent, caption, row.fore, row.twips, fontOf(row, *parent), style);
+    if (has(row, HoldsCaption) || has(row, HoldsBoldCaption))
+        holdCaption(label);
+    if (has(row, HoldsBoldCaption)) {
+        label->setFontBold(true);
+        holdCaption(label);
+        label->setFontBold(false);
+    }
+    return label;
+}
+
+PictureBox* makePictureBox(QWidget* parent, const ControlRow& row) {
+    auto* box = new PictureBox(parent);
+    box->setBorder(has(row, FlatBorder)       ? PictureBox::Border::FlatSingle
+                   : has(row, Sunken3DBorder) ? PictureBox::Border::Sunken3D
+                                              : PictureBox::Border::None);
+    const QRect& t = row.twips;
+    box->setGeometryTwips(t.x(), t.y(), t.width(), t.height());
+    box->setBackColor(row.back);
+    if (row.fore != noColour)
+        box->setForeColor(row.fore);
+    return box;
+}
+
+QWidget* make(QWidget* parent, const ControlRow& row) {
+    const QString caption = QString::fromUtf8(row.caption);
+    const QFont font = fontOf(row, *parent);
+    switch (row.kind) {
+    case ControlKind::Label:
+        return makeLabel(parent, row, caption);
+    case ControlKind::CommandButton:
+        return new CommandButton(parent, caption, row.back, row.twips, font);
+    case ControlKind::TextBox:
+        return makeTextBox(parent, caption, row.twips, font);
+    case ControlKind::MultiLineTextBox:
+        return new MultiLineTextBox(parent, caption, row.back, row.twips, font);
+    case ControlKind::PictureBox:
+        return makePictureBox(parent, row);
+    case ControlKind::Frame:
+        return makeFrame(parent, caption, {row.back, row.fore}, row.twips, font);
+    case ControlKind::OptionButton:
+        if (auto* frame = qobject_cast<QGroupBox*>(parent))
+            return makeOptionButton(frame, caption, {row.back, row.fore}, row.twips, font);
+        qFatal("layout: option button %s lies in no frame", row.name);
+    }
+    qFatal("layout: %s has no kind", row.name);
+}
+
+void nameControl(QWidget* widget, const char* name, const ControlMember& member,
+                 QHash<QString, QWidget*>& named) {
+    const QString key = QString::fromUtf8(name);
+    if (named.contains(key))
+        qFatal("layout: two controls are named %s", name);
+    named.insert(key, widget);
+    widget->setObjectName(key);
+    if (!member.bind(widget))
+        qFatal("layout: the member for %s is not of its kind", name);
+}
+
+} // namespace
+
+ControlRow ControlRow::in(const char* containerName) const {
+    ControlRow row = *this;
+    row.container = containerName;
+    return row;
+}
+
+ControlRow ControlRow::tabStop(int position) const {
+    ControlRow row = *this;
+    row.tab = position;
+    return row;
+}
+
+ControlRow ControlRow::opaqueOn(QRgb backColour) const {
+    ControlRow row = *this;
+    row.flags |= Opaque;
+    row.back = backColour;
+    return row;
+}
+
+ControlRow label(const char* name, const char* caption, QRect twips, FontSpec font, QRgb fore,
+                 ControlFlags flags, ControlMember member) {
+    ControlRow row{name, ControlKind::Label, caption, twips, font};
+    row.fore = fore;
+    row.flags = flags;
+    row.member = std::move(member);
+    return row;
+}
+
+ControlRow commandButton(const char* name, const char* caption, QRect twips, FontSpec font,
+                         QRgb back, int tab, ControlMember member) {
+    ControlRow row{name, ControlKind::CommandButton, caption, twips, font};
+    row.back = back;
+    row.tab = tab;
+    row.member = std::move(member);
+    return row;
+}
+
+ControlRow textBox(const char* name, const char* text, QRect twips, FontSpec font, int tab,
+                   ControlMember member) {
+    ControlRow row{name, ControlKind::TextBox, text, twips, font};
+    row.tab = tab;
+    row.member = std::move(member);
+    return row;
+}
+
+ControlRow multiLineTextBox(const char* name, const char* text, QRect twips, FontSpec font,
+                            QRgb back, int tab, ControlMember member) {
+    ControlRow row{name, ControlKind::MultiLineTextBox, text, twips, font};
+    row.back = back;
+    row.tab = tab;
+    row.member = std::move(member);
+    return row;
+}
+
+ControlRow pictureBox(const char* name, QRect twips, QRgb back, QRgb fore, ControlFlags flags,
+                      int tab, ControlMember member) {
+    ControlRow row{name, ControlKind::PictureBox, "", twips, {}};
+    row.fore = fore;
+    row.back = back;
+    row.flags = flags;
+    row.tab = tab;
+    row.member = std::move(member);
+    return row;
+}
+
+ControlRow frame(const char* name, const char* caption, QRect twips, FontSpec font, QRgb back,
+                 QRgb fore, ControlMember member) {
+    ControlRow row{name, ControlKind::Frame, caption, twips, font};
+    row.fore = fore;
+    row.back = back;
+    row.member = std::move(member);
+    return row;
+}
+
+ControlRow optionButton(const char* name, const char* caption, QRect twips, FontSpec font,
+                        QRgb back, QRgb fore, int tab, ControlMember member) {
+    ControlRow row{name, ControlKind::OptionButton, caption, twips, font};
+    row.fore = fore;
+    row.back = back;
+    row.tab = tab;
+    row.member = std::move(member);
+    return row;
+}
+
+void buildScreen(QWidget& form, const ScreenLayout& layout) {
+    QHash<QString, QWidget*> named;
+    std::map<int, QWidget*> tabStops;
+    std::vector<QWidget*> onBackground;
+    for (const ControlRow& row : layout.controls) {
+        QWidget* parent = &form;
+        if (*row.container != '\0') {
+            parent = named.value(QString::fromUtf8(row.container));
+            if (parent == nullptr)
+                qFatal("layout: %s lies in %s, which no earlier row builds", row.name,
+                       row.container);
+        }
+        QWidget* widget = make(parent, row);
+        // Inside a picture box the place is counted from its client area,
+        // within its border, in its scale (still pixels while the screen is built).
+        if (auto* box = qobject_cast<PictureBox*>(parent))
+            box->moveChild(widget, static_cast<float>(twipsToPixels(row.twips.x())),
+                           static_cast<float>(twipsToPixels(row.twips.y())));
+        nameControl(widget, row.name, row.member, named);
+        if (row.tab > 0 && !tabStops.emplace(row.tab, widget).second)
+            qFatal("layout: %s has the tab position of another control", row.name);
+        // Qt would put it in the tab order by itself, in the rows' order.
+        if (row.tab == 0 && (widget->focusPolicy() & Qt::TabFocus))
+            qFatal("layout: %s takes the focus and has no tab position", row.name);
+        if (has(row, OnBackground))
+            onBackground.push_back(widget);
+    }
+
+    std::vector<QWidget*> lines;
+    for (const LineRow& row : layout.lines) {
+        auto* line = new LineControl(&form, row.from.x(), row.from.y(), row.to.x(), row.to.y(),
+                                     row.colour, row.width);
+        nameControl(line, row.name, row.member, named);
+        lines.push_back(line);
+    }
+
+    // Each lower() puts a control under all others, so the last row lowered
+    // lies lowest: the labels in their rows' order, then the lines under them.
+    for (QWidget* w : onBackground)
+        w->lower();
+    for (QWidget* w : lines)
+        w->lower();
+
+    // A tab stop takes the focus from Tab and from a click, plots and the
+    // link included.
+    QWidget* previous = nullptr;
+    for (const auto& [position, widget] : tabStops) {
+        if (!(widget->focusPolicy() & Qt::TabFocus))
+            widget->setFocusPolicy(Qt::StrongFocus);
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    if (!tabStops.empty())
+        tabStops.begin()->second->setFocus();
+}
+
+} // namespace platform

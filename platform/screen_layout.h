@@ -1,0 +1,139 @@
+#pragma once
+// A screen's controls as a table: one row per control, one per decorative
+// line. buildScreen creates them on the form in the rows' order, names each
+// widget after its row (tests and tools find controls by that name), and
+// applies what used to be kept in step by hand: caption holding, stacking and
+// tab order. Adding a control is adding a row.
+
+#include "fonts.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+enum class ControlKind {
+    Label,
+    CommandButton,
+    TextBox,          // one line (QLineEdit)
+    MultiLineTextBox, // several lines, text aligned right
+    PictureBox,
+    Frame,        // a captioned frame (QGroupBox) that holds option buttons
+    OptionButton, // inside a Frame
+};
+
+// A row's flags, or-ed together.
+enum ControlFlag : unsigned {
+    NoFlags = 0,
+    AutoSize = 1U << 0,   // a label fits its caption
+    WordWrap = 1U << 1,   // a label wraps within its width
+    AlignRight = 1U << 2, // a label's text is aligned right
+    Opaque = 1U << 3,     // a label fills its back colour; others are transparent
+    // The installed fonts draw some captions a little larger than the layout's
+    // own: such a label grows, never shrinks, to hold its stored caption.
+    HoldsCaption = 1U << 4,
+    HoldsBoldCaption = 1U << 5, // holds it in bold too (a link that turns bold)
+    // Drawn on the screen's own background, under the plots, text boxes and
+    // buttons (the lines lie lower still).
+    OnBackground = 1U << 6,
+    FlatBorder = 1U << 7,     // a picture box's single flat border
+    Sunken3DBorder = 1U << 8, // a picture box's sunken border
+};
+using ControlFlags = unsigned;
+
+// A layout font; a row without one (points 0) keeps the widget's own.
+struct FontSpec {
+    FontFace face = FontFace::SansSerif;
+    double points = 0;
+    FontStyle style = {};
+};
+
+// No colour: a plot keeps its own pen, and a column a kind does not use stays
+// so. Every real colour is opaque, so none is taken for this one.
+constexpr QRgb noColour = 0;
+
+// The typed member of the screen that keeps a built control, if any. Built
+// from the member itself, so a row cannot name a member of another type
+// without buildScreen stopping the program.
+class ControlMember {
+public:
+    ControlMember() = default;
+    // Implicit, so that a row names the member itself.
+    template <class T>
+    ControlMember(T*& member)
+        : bind_([&member](QWidget* w) {
+              member = qobject_cast<T*>(w);
+              return member != nullptr;
+          }) {}
+    // False when there is a member and the widget is not of its type.
+    bool bind(QWidget* widget) const { return !bind_ || bind_(widget); }
+
+private:
+    std::function<bool(QWidget*)> bind_;
+};
+
+// A control's row. Rows are written with the makers below, one per kind,
+// which take the columns that kind uses; the rest keep their defaults. A new
+// column goes at the end, with a default, so that no row has to change.
+struct ControlRow {
+    const char* name; // the control's name, array members as "lblY(0)"
+    ControlKind kind;
+    const char* caption; // UTF-8; a text box's text
+    QRect twips;         // left, top, width, height; a label's fitted size is ignored
+    FontSpec font;
+    QRgb fore = noColour; // a label's text; an option's and a frame's caption; a plot's pen
+    QRgb back = noColour;
+    ControlFlags flags = NoFlags;
+    int tab = 0; // position in the tab order from 1; 0: not reached by Tab
+    ControlMember member = {};
+    // The control it lies in ("" : the form); a picture box places it in its
+    // client area.
+    const char* container = "";
+
+    // The same row with one more column set.
+    ControlRow in(const char* containerName) const;
+    ControlRow tabStop(int position) const;
+    ControlRow opaqueOn(QRgb backColour) const; // a label that fills its back colour
+};
+
+ControlRow label(const char* name, const char* caption, QRect twips, FontSpec font, QRgb fore,
+                 ControlFlags flags, ControlMember member = {});
+ControlRow commandButton(const char* name, const char* caption, QRect twips, FontSpec font,
+                         QRgb back, int tab, ControlMember member = {});
+ControlRow textBox(const char* name, const char* text, QRect twips, FontSpec font, int tab,
+                   ControlMember member = {});
+ControlRow multiLineTextBox(const char* name, const char* text, QRect twips, FontSpec font,
+                            QRgb back, int tab, ControlMember member = {});
+ControlRow pictureBox(const char* name, QRect twips, QRgb back, QRgb fore, ControlFlags flags,
+                      int tab, ControlMember member = {});
+ControlRow frame(const char* name, const char* caption, QRect twips, FontSpec font, QRgb back,
+                 QRgb fore, ControlMember member = {});
+ControlRow optionButton(const char* name, const char* caption, QRect twips, FontSpec font,
+                        QRgb back, QRgb fore, int tab, ControlMember member = {});
+
+struct LineRow {
+    const char* name;
+    QPoint from; // twips
+    QPoint to;
+    QRgb colour;
+    int width;
+    ControlMember member = {};
+};
+
+struct ScreenLayout {
+    std::vector<ControlRow> controls;
+    std::vector<LineRow> lines;
+};
+
+// Builds the screen's controls on the form; the first tab stop gets the
+// focus. Stops the program on a table fault (a repeated name or tab
+// position, an unknown container, a member of the wrong type, a button, text
+// box or option without a tab position): no screen can be built from it.
+void buildScreen(QWidget& form, const ScreenLayout& layout);
+
+} // namespace platform
