@@ -7,23 +7,47 @@
 
 #include <QRgb>
 
+#include <cmath>
 #include <cstdint>
+
+namespace colour_rule {
+constexpr float redPerValue = 220.0f;
+constexpr float greenLossPerValue = 160.0f;
+constexpr int fullGreen = 255;
+} // namespace colour_rule
 
 // The colour of a point whose next value is xn: (220·xn, 255 − 160·xn, 0),
 // with Single products, each component an Integer before composing. Inline:
 // it runs inside the diagram's chain of map steps, where a call would slow
 // every step.
 inline QRgb colourOfNextValue(float xn) {
-    constexpr float redPerValue = 220.0f;
-    constexpr float greenLossPerValue = 160.0f;
-    constexpr int fullGreen = 255;
+    using namespace colour_rule;
     const std::int16_t red = platform::toInteger(platform::roundHalfEven(redPerValue * xn));
     const std::int16_t greenLoss =
         platform::toInteger(platform::roundHalfEven(greenLossPerValue * xn));
     return platform::rgb(red, fullGreen - greenLoss, 0);
 }
 
+// The same colour for every Single, with one conversion per component: each
+// product is clamped to 0..255 as a Single (NaN to 0) before lrintf, where
+// colourOfNextValue clamps after the rounding. For the pixel path, where it
+// runs in the shadow of the chain.
+inline QRgb pixelColourOfNextValue(float xn) {
+    using namespace colour_rule;
+    const auto component = [](float product) {
+        constexpr float full = 255.0f;
+        const float low = product > 0.0f ? product : 0.0f;
+        return static_cast<QRgb>(std::lrintf(low < full ? low : full));
+    };
+    const QRgb red = component(redPerValue * xn);
+    const QRgb green = static_cast<QRgb>(fullGreen) - component(greenLossPerValue * xn);
+    return 0xff000000u | red << 16 | green << 8;
+}
+
 // The 100,000 points (steps 601 to 700 of each of the 1000 coefficients),
 // each in the colour of the value that follows it, in the surface's current
 // DrawWidth. Neither clears nor sets DrawWidth: the caller does.
 void drawColouredBifurcation(platform::Surface& picture1);
+// The same, with checkCoefficient() called at the start of every
+// coefficient: a benchmark's probe of the processor state.
+void drawColouredBifurcation(platform::Surface& picture1, void (*checkCoefficient)());
