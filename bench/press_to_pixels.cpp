@@ -22,7 +22,10 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <algorithm>
 #include <chrono>
@@ -52,6 +55,11 @@ struct Point {
     int y;
 };
 
+std::uint32_t pixelAt(const XImage& screen, int x, int y) {
+    return reinterpret_cast<const std::uint32_t*>(screen.data + static_cast<std::ptrdiff_t>(y) *
+                                                                    screen.bytes_per_line)[x];
+}
+
 // Whether the screen's pixels at origin are those of the image (RGB only).
 bool shows(const XImage& screen, Point origin, const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
@@ -71,11 +79,76 @@ bool showsEveryPoint(const XImage& screen, const QImage& background, const QImag
         for (int x = 0; x < diagram.width(); ++x) {
             const QRgb point = diagram.pixel(x, y);
             if (point != background.pixel(x, y) &&
-                (XGetPixel(const_cast<XImage*>(&screen), x, y) & rgbMask) != (point & rgbMask))
+                (pixelAt(screen, x, y) & rgbMask) != (point & rgbMask))
                 return false;
         }
     return true;
 }
+
+// One rectangle of the screen, read again and again: through memory shared
+// with the server where it offers that (MIT-SHM), which spares it the copy
+// onto the socket and leaves it free for the program being measured.
+class ScreenRegion {
+public:
+    ScreenRegion(Display* display, Point origin, QSize size)
+        : display_(display), origin_(origin), size_(size) {
+        if (!XShmQueryExtension(display))
+            return;
+        const int screen = DefaultScreen(display);
+        shared_ = XShmCreateImage(display, DefaultVisual(display, screen),
+                                  static_cast<unsigned>(DefaultDepth(display, screen)), ZPixmap,
+                                  nullptr, &segment_, static_cast<unsigned>(size.width()),
+                                  static_cast<unsigned>(size.height()));
+        if (shared_ == nullptr)
+            return;
+        segment_.shmid =
+            shmget(IPC_PRIVATE, static_cast<std::size_t>(shared_->bytes_per_line) * size.height(),
+                   IPC_CREAT | 0600);
+        segment_.shmaddr = shared_->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
+        segment_.readOnly = False;
+        if (segment_.shmaddr == reinterpret_cast<char*>(-1) || !XShmAttach(display, &segment_)) {
+            XDestroyImage(shared_);
+            shared_ = nullptr;
+            return;
+        }
+        XSync(display, False);
+        shmctl(segment_.shmid, IPC_RMID, nullptr); // goes once both sides detach
+    }
+    ~ScreenRegion() {
+        if (shared_ != nullptr) {
+            XShmDetach(display_, &segment_);
+            XDestroyImage(shared_);
+            shmdt(segment_.shmaddr);
+        }
+        if (copied_ != nullptr)
+            XDestroyImage(copied_);
+    }
+    ScreenRegion(const ScreenRegion&) = delete;
+    ScreenRegion& operator=(const ScreenRegion&) = delete;
+
+    // What the rectangle shows now; valid until the next read.
+    const XImage* read() {
+        if (shared_ != nullptr) {
+            XShmGetImage(display_, DefaultRootWindow(display_), shared_, origin_.x, origin_.y,
+                         AllPlanes);
+            return shared_;
+        }
+        if (copied_ != nullptr)
+            XDestroyImage(copied_);
+        copied_ = XGetImage(display_, DefaultRootWindow(display_), origin_.x, origin_.y,
+                            static_cast<unsigned>(size_.width()),
+                            static_cast<unsigned>(size_.height()), AllPlanes, ZPixmap);
+        return copied_;
+    }
+
+private:
+    Display* display_;
+    Point origin_;
+    QSize size_;
+    XShmSegmentInfo segment_{};
+    XImage* shared_ = nullptr;
+    XImage* copied_ = nullptr;
+};
 
 class ScreenPixels {
 public:
@@ -119,49 +192,43 @@ public:
         return found;
     }
 
-    // Waits until the rectangle at origin shows the image (or, with
-    // wanted false, anything else); false on the timeout.
-    bool waitFor(Point origin, const QImage& image, bool wanted) const {
+    // Waits until the region shows the image (or, with wanted false,
+    // anything else); false on the timeout.
+    static bool waitFor(ScreenRegion& region, const QImage& image, bool wanted) {
         const auto end = Clock::now() + drawTimeout;
         while (Clock::now() < end) {
-            XImage* shown = grab(origin.x, origin.y, image.width(), image.height());
-            const bool match = shown != nullptr && shows(*shown, {0, 0}, image);
-            if (shown != nullptr)
-                XDestroyImage(shown);
-            if (match == wanted)
+            const XImage* shown = region.read();
+            if ((shown != nullptr && shows(*shown, {0, 0}, image)) == wanted)
                 return true;
             std::this_thread::sleep_for(pollPause);
         }
         return false;
     }
 
-    // Waits until the rectangle at origin shows every point of the diagram,
-    // lets the screen settle, and returns what it shows then.
-    QImage waitForEveryPoint(Point origin, const QImage& background, const QImage& diagram) const {
+    // Waits until the region shows every point of the diagram, lets the
+    // screen settle, and returns what it shows then.
+    static QImage waitForEveryPoint(ScreenRegion& region, const QImage& background,
+                                    const QImage& diagram) {
         const auto end = Clock::now() + drawTimeout;
         while (Clock::now() < end) {
-            XImage* shown = grab(origin.x, origin.y, diagram.width(), diagram.height());
-            const bool every = shown != nullptr && showsEveryPoint(*shown, background, diagram);
-            if (shown != nullptr)
-                XDestroyImage(shown);
-            if (every) {
+            const XImage* shown = region.read();
+            if (shown != nullptr && showsEveryPoint(*shown, background, diagram)) {
                 std::this_thread::sleep_for(settle);
-                return asImage(origin, diagram.size());
+                return asImage(region, diagram.size());
             }
             std::this_thread::sleep_for(pollPause);
         }
         return QImage();
     }
 
-    QImage asImage(Point origin, QSize size) const {
-        XImage* shown = grab(origin.x, origin.y, size.width(), size.height());
+    static QImage asImage(ScreenRegion& region, QSize size) {
+        const XImage* shown = region.read();
         if (shown == nullptr)
             return QImage();
         QImage image(size, QImage::Format_RGB32);
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x)
-                image.setPixel(x, y, 0xff000000u | (XGetPixel(shown, x, y) & rgbMask));
-        XDestroyImage(shown);
+                image.setPixel(x, y, 0xff000000u | (pixelAt(*shown, x, y) & rgbMask));
         return image;
     }
 
@@ -233,20 +300,22 @@ int main(int argc, char* argv[]) {
         std::fputs("press-to-pixels: Pic2 is not on the screen\n", stderr);
         return 1;
     }
+    std::optional<ScreenRegion> region;
+    region.emplace(display, *origin, after.size());
     const Point onPic2{origin->x + after.width() / 3, origin->y + after.height() / 4};
     const Point onButton{origin->x + button.x, origin->y + button.y};
 
     // The untimed round: Pic2 with the diagram and the click's caption.
     screen.moveTo(onPic2);
     screen.click();
-    if (!screen.waitFor(*origin, before, false)) {
+    if (!ScreenPixels::waitFor(*region, before, false)) {
         std::fputs("press-to-pixels: a click on Pic2 changed nothing\n", stderr);
         return 1;
     }
     screen.moveTo(onButton);
     std::this_thread::sleep_for(settle);
     screen.click();
-    const QImage shown = screen.waitForEveryPoint(*origin, before, after);
+    const QImage shown = ScreenPixels::waitForEveryPoint(*region, before, after);
     if (shown.isNull()) {
         std::fputs("press-to-pixels: the diagram did not appear\n", stderr);
         return 1;
@@ -256,7 +325,7 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < presses; ++i) {
         screen.moveTo(onPic2);
         screen.click();
-        if (!screen.waitFor(*origin, shown, false)) {
+        if (!ScreenPixels::waitFor(*region, shown, false)) {
             std::fputs("press-to-pixels: a click on Pic2 changed nothing\n", stderr);
             return 1;
         }
@@ -264,13 +333,14 @@ int main(int argc, char* argv[]) {
         std::this_thread::sleep_for(settle);
         const auto start = Clock::now();
         screen.click();
-        if (!screen.waitFor(*origin, shown, true)) {
+        if (!ScreenPixels::waitFor(*region, shown, true)) {
             std::fputs("press-to-pixels: the diagram did not appear\n", stderr);
             return 1;
         }
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
+    region.reset();
     XCloseDisplay(display);
 
     const double chain = bench::chainSeconds(chainRuns) * 1e3;

@@ -198,8 +198,11 @@ void PictureBox::Cls() {
 }
 
 void PictureBox::Refresh() {
+    // The repaint waits for the next event turn, like any other: the one
+    // caller draws the diagram over the background at once, so painting the
+    // background first would only cost the press half a millisecond and show
+    // nothing that stays.
     restoreBackground();
-    repaint();
 }
 
 void PictureBox::markDirty() {

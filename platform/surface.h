@@ -32,7 +32,8 @@ public:
 
     // Erase to BackColor.
     virtual void Cls() = 0;
-    // Erase to BackColor and the background picture.
+    // Erase to BackColor and the background picture; the screen shows it at
+    // the next event turn, with whatever is drawn before then.
     virtual void Refresh() = 0;
 
     // A dot DrawWidth pixels across, centred on (x, y).
