@@ -104,9 +104,12 @@ public:
         segment_.shmid =
             shmget(IPC_PRIVATE, static_cast<std::size_t>(shared_->bytes_per_line) * size.height(),
                    IPC_CREAT | 0600);
-        segment_.shmaddr = shared_->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
+        void* attached = shmat(segment_.shmid, nullptr, 0);
+        constexpr std::intptr_t shmatFailed = -1;
+        segment_.shmaddr = shared_->data = static_cast<char*>(attached);
         segment_.readOnly = False;
-        if (segment_.shmaddr == reinterpret_cast<char*>(-1) || !XShmAttach(display, &segment_)) {
+        if (reinterpret_cast<std::intptr_t>(attached) == shmatFailed ||
+            !XShmAttach(display, &segment_)) {
             XDestroyImage(shared_);
             shared_ = nullptr;
             return;
@@ -248,6 +251,24 @@ private:
     Window root_;
 };
 
+// Says why on stderr; the status says the rest.
+int failed(const char* message, int status = 1) {
+    // NOLINTNEXTLINE(cert-err33-c): stderr is the only channel; the exit status says the rest
+    std::fputs(message, stderr);
+    return status;
+}
+
+// A whole number written in full, or nothing.
+std::optional<int> wholeNumber(const char* text) {
+    char* end = nullptr;
+    constexpr int decimal = 10;
+    constexpr long limit = 1 << 20;
+    const long value = std::strtol(text, &end, decimal);
+    if (end == text || *end != '\0' || value < -limit || value > limit)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
@@ -258,27 +279,26 @@ double median(std::vector<double> values) {
 
 int main(int argc, char* argv[]) {
     if (argc < 3 || argc > 4) {
-        std::fputs("usage: attrattori-press-to-pixels BUTTON_DX BUTTON_DY [PRESSES]\n", stderr);
-        return 2;
+        return failed("usage: attrattori-press-to-pixels BUTTON_DX BUTTON_DY [PRESSES]\n", 2);
     }
-    const Point button{std::atoi(argv[1]), std::atoi(argv[2])};
-    const int presses = argc == 4 ? std::atoi(argv[3]) : defaultPresses;
-    if (presses < 1) {
-        std::fputs("press-to-pixels: PRESSES must be a positive whole number\n", stderr);
-        return 2;
-    }
+    const std::optional<int> dx = wholeNumber(argv[1]);
+    const std::optional<int> dy = wholeNumber(argv[2]);
+    const std::optional<int> presses = argc == 4 ? wholeNumber(argv[3]) : defaultPresses;
+    if (!dx || !dy || !presses || *presses < 1)
+        return failed("press-to-pixels: BUTTON_DX and BUTTON_DY must be whole numbers, PRESSES "
+                      "a positive one\n",
+                      2);
+    const Point button{*dx, *dy};
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
-        std::fputs("press-to-pixels: cannot open the display\n", stderr);
-        return 1;
+        return failed("press-to-pixels: cannot open the display\n");
     }
     int event = 0;
     int error = 0;
     int major = 0;
     int minor = 0;
     if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
-        std::fputs("press-to-pixels: the display has no XTest extension\n", stderr);
-        return 1;
+        return failed("press-to-pixels: the display has no XTest extension\n");
     }
 
     // Pic2 before and after the diagram, drawn here offscreen by the same code.
@@ -297,8 +317,7 @@ int main(int argc, char* argv[]) {
          std::this_thread::sleep_for(std::chrono::milliseconds(100)))
         origin = screen.find(before);
     if (!origin) {
-        std::fputs("press-to-pixels: Pic2 is not on the screen\n", stderr);
-        return 1;
+        return failed("press-to-pixels: Pic2 is not on the screen\n");
     }
     std::optional<ScreenRegion> region;
     region.emplace(display, *origin, after.size());
@@ -309,33 +328,29 @@ int main(int argc, char* argv[]) {
     screen.moveTo(onPic2);
     screen.click();
     if (!ScreenPixels::waitFor(*region, before, false)) {
-        std::fputs("press-to-pixels: a click on Pic2 changed nothing\n", stderr);
-        return 1;
+        return failed("press-to-pixels: a click on Pic2 changed nothing\n");
     }
     screen.moveTo(onButton);
     std::this_thread::sleep_for(settle);
     screen.click();
     const QImage shown = ScreenPixels::waitForEveryPoint(*region, before, after);
     if (shown.isNull()) {
-        std::fputs("press-to-pixels: the diagram did not appear\n", stderr);
-        return 1;
+        return failed("press-to-pixels: the diagram did not appear\n");
     }
 
     std::vector<double> milliseconds;
-    for (int i = 0; i < presses; ++i) {
+    for (int i = 0; i < *presses; ++i) {
         screen.moveTo(onPic2);
         screen.click();
         if (!ScreenPixels::waitFor(*region, shown, false)) {
-            std::fputs("press-to-pixels: a click on Pic2 changed nothing\n", stderr);
-            return 1;
+            return failed("press-to-pixels: a click on Pic2 changed nothing\n");
         }
         screen.moveTo(onButton);
         std::this_thread::sleep_for(settle);
         const auto start = Clock::now();
         screen.click();
         if (!ScreenPixels::waitFor(*region, shown, true)) {
-            std::fputs("press-to-pixels: the diagram did not appear\n", stderr);
-            return 1;
+            return failed("press-to-pixels: the diagram did not appear\n");
         }
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -347,7 +362,7 @@ int main(int argc, char* argv[]) {
     for (const std::string& line : bench::processorLines())
         std::printf("%s\n", line.c_str());
     std::printf("press to pixels: median %.2f ms of %d presses (%.2f to %.2f)\n",
-                median(milliseconds), presses,
+                median(milliseconds), *presses,
                 *std::min_element(milliseconds.begin(), milliseconds.end()),
                 *std::max_element(milliseconds.begin(), milliseconds.end()));
     std::printf("chain: %.2f ms\n", chain);

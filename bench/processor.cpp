@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
+#include <sstream>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
@@ -16,9 +16,9 @@ namespace bench {
 namespace {
 
 std::string hex(unsigned value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", value);
-    return text;
+    std::ostringstream text;
+    text << "0x" << std::uppercase << std::hex << value;
+    return text.str();
 }
 
 #ifdef BENCH_X86
@@ -38,9 +38,10 @@ std::string brandString() {
     if (cpuid(0x80000000u).a < 0x80000004u)
         return "unknown";
     char brand[49] = {};
-    for (unsigned i = 0; i < 3; ++i) {
-        const Registers r = cpuid(0x80000002u + i);
-        std::memcpy(brand + 16 * i, &r, 16);
+    constexpr std::size_t bytesPerLeaf = 16;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Registers r = cpuid(0x80000002u + static_cast<unsigned>(i));
+        std::memcpy(brand + bytesPerLeaf * i, &r, bytesPerLeaf);
     }
     std::string name(brand);
     name.erase(name.find_last_not_of(' ') + 1);

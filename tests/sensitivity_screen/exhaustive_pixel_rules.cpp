@@ -42,6 +42,7 @@ struct Outcome {
 template <typename Agree> Outcome overAllSingles(int threads, const Agree& agree) {
     std::vector<Outcome> parts(static_cast<std::size_t>(threads));
     std::vector<std::thread> workers;
+    workers.reserve(static_cast<std::size_t>(threads));
     const std::uint64_t share = allSingles / static_cast<std::uint64_t>(threads) + 1;
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
@@ -82,11 +83,16 @@ bool report(const std::string& rule, const Outcome& outcome, const char* what) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const int threads = argc > 1 ? std::atoi(argv[1]) : defaultThreads;
-    if (threads < 1 || threads > 1024) {
+    constexpr long mostThreads = 1024;
+    constexpr int decimal = 10;
+    char* end = nullptr;
+    const long threadsAsked = argc > 1 ? std::strtol(argv[1], &end, decimal) : defaultThreads;
+    if ((argc > 1 && *end != '\0') || threadsAsked < 1 || threadsAsked > mostThreads) {
+        // NOLINTNEXTLINE(cert-err33-c): stderr is the only channel; the exit status says the rest
         std::fputs("usage: exhaustive_pixel_rules [THREADS]\n", stderr);
         return 2;
     }
+    const int threads = static_cast<int>(threadsAsked);
     const auto start = std::chrono::steady_clock::now();
     bool same = true;
     // Pic2 is 321 × 263 pixels, Picture1 569 × 369.
