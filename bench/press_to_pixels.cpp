@@ -316,42 +316,42 @@ int main(int argc, char* argv[]) {
     for (const auto end = Clock::now() + findTimeout; !origin && Clock::now() < end;
          std::this_thread::sleep_for(std::chrono::milliseconds(100)))
         origin = screen.find(before);
-    if (!origin) {
+    if (!origin)
         return failed("press-to-pixels: Pic2 is not on the screen\n");
-    }
     std::optional<ScreenRegion> region;
     region.emplace(display, *origin, after.size());
     const Point onPic2{origin->x + after.width() / 3, origin->y + after.height() / 4};
     const Point onButton{origin->x + button.x, origin->y + button.y};
 
+    // A click on Pic2, until it shows something other than what it showed;
+    // then the pointer onto the button, and time for the screen to settle.
+    const auto clickOnPic2 = [&](const QImage& showing) {
+        screen.moveTo(onPic2);
+        screen.click();
+        const bool changed = ScreenPixels::waitFor(*region, showing, false);
+        screen.moveTo(onButton);
+        std::this_thread::sleep_for(settle);
+        return changed;
+    };
+    const char* const noCircle = "press-to-pixels: a click on Pic2 changed nothing\n";
+    const char* const noDiagram = "press-to-pixels: the diagram did not appear\n";
+
     // The untimed round: Pic2 with the diagram and the click's caption.
-    screen.moveTo(onPic2);
-    screen.click();
-    if (!ScreenPixels::waitFor(*region, before, false)) {
-        return failed("press-to-pixels: a click on Pic2 changed nothing\n");
-    }
-    screen.moveTo(onButton);
-    std::this_thread::sleep_for(settle);
+    if (!clickOnPic2(before))
+        return failed(noCircle);
     screen.click();
     const QImage shown = ScreenPixels::waitForEveryPoint(*region, before, after);
-    if (shown.isNull()) {
-        return failed("press-to-pixels: the diagram did not appear\n");
-    }
+    if (shown.isNull())
+        return failed(noDiagram);
 
     std::vector<double> milliseconds;
     for (int i = 0; i < *presses; ++i) {
-        screen.moveTo(onPic2);
-        screen.click();
-        if (!ScreenPixels::waitFor(*region, shown, false)) {
-            return failed("press-to-pixels: a click on Pic2 changed nothing\n");
-        }
-        screen.moveTo(onButton);
-        std::this_thread::sleep_for(settle);
+        if (!clickOnPic2(shown))
+            return failed(noCircle);
         const auto start = Clock::now();
         screen.click();
-        if (!ScreenPixels::waitFor(*region, shown, true)) {
-            return failed("press-to-pixels: the diagram did not appear\n");
-        }
+        if (!ScreenPixels::waitFor(*region, shown, true))
+            return failed(noDiagram);
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
