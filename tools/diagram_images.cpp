@@ -2,8 +2,9 @@
 // case, so that a change to the drawing code can be checked byte for byte:
 //   diagram_images OUTPUT_FOLDER
 // and then, for instance, `cmp -s before/NAME after/NAME` for every file.
-// Each file holds the width, height and bytes per line as three 32-bit
-// numbers, then the image's bytes as they lie in memory.
+// Each file holds the width, height and bits per pixel as three 32-bit
+// numbers, then the pixels of each row as they lie in memory (not the
+// padding at the end of a row, which Qt leaves unset in some formats).
 
 #include "background_picture.h"
 #include "bifurcation.h"
@@ -34,12 +35,15 @@ bool write(const QDir& folder, const QString& name, const QImage& image) {
     QFile file(folder.filePath(name));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const std::int32_t header[3] = {image.width(), image.height(),
-                                    static_cast<std::int32_t>(image.bytesPerLine())};
-    return file.write(reinterpret_cast<const char*>(header), sizeof header) ==
-               static_cast<qint64>(sizeof header) &&
-           file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) ==
-               image.sizeInBytes();
+    const std::int32_t header[3] = {image.width(), image.height(), image.depth()};
+    bool ok = file.write(reinterpret_cast<const char*>(header), sizeof header) ==
+              static_cast<qint64>(sizeof header);
+    constexpr int bitsPerByte = 8;
+    const qint64 rowBytes = static_cast<qint64>(image.width()) * image.depth() / bitsPerByte;
+    for (int y = 0; y < image.height() && ok; ++y)
+        ok =
+            file.write(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes) == rowBytes;
+    return ok;
 }
 
 // A black box of the given size with the drawing done on it.
