@@ -15,16 +15,20 @@ constexpr float lowestCoefficient = 2.0f;
 constexpr float coefficientSpan = 2.0f;
 constexpr float hundredths = 100.0f;
 
+template <typename Check>
+void drawBifurcationChecking(platform::Surface& pic2, QRgb colour, Check&& checkCoefficient) {
+    const auto colourOf = [colour](float) { return colour; };
+    platform::plotBifurcation<firstDrawnStep>(pic2, colourOf, colourOf, checkCoefficient);
+}
+
 } // namespace
 
 void drawBifurcation(platform::Surface& pic2, QRgb colour) {
-    // Nothing can resize the box while the loop runs: no event is processed.
-    const float w2 = pic2.ScaleWidth();
-    const float h2 = pic2.ScaleHeight();
-    platform::plotBifurcation<firstDrawnStep>(pic2, [&](float c, float x, float) {
-        return platform::PlotPoint{platform::bifurcationColumn(w2, c),
-                                   platform::bifurcationRow(h2, x), colour};
-    });
+    drawBifurcationChecking(pic2, colour, platform::NoCoefficientCheck{});
+}
+
+void drawBifurcation(platform::Surface& pic2, QRgb colour, void (*checkCoefficient)()) {
+    drawBifurcationChecking(pic2, colour, checkCoefficient);
 }
 
 double chosenR(float x, float w2) {

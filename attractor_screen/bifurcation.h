@@ -10,6 +10,9 @@
 // the given colour, in the surface's current DrawWidth. Neither refreshes
 // nor sets DrawWidth: the caller does.
 void drawBifurcation(platform::Surface& pic2, QRgb colour);
+// The same, with checkCoefficient() called at the start of every
+// coefficient: a benchmark's probe of the processor state.
+void drawBifurcation(platform::Surface& pic2, QRgb colour, void (*checkCoefficient)());
 
 // The R chosen by a press at X on a plot W2 pixels wide: a whole number of
 // hundredths, 2 at the left edge, 3.99 at the rightmost column of 321.

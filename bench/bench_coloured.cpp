@@ -1,30 +1,36 @@
 // "Logistica" of the sensitivity screen against the same bare chain.
 
 #include "coloured_bifurcation.h"
-#include "picture_box.h"
+#include "entry.h"
+#include "plot_boxes.h"
 #include "ratios.h"
-#include "runtime.h"
-#include "shown_box.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Picture1 as the screen places it: 569 × 369 pixels, no border.
-constexpr int picture1WidthTwips = 8535;
-constexpr int picture1HeightTwips = 5535;
 constexpr int repetitions = 9;
 
-// The diagram as the button draws it: over whatever the plot shows.
-void BM_Coloured(benchmark::State& state) {
-    ShownBox shown(picture1WidthTwips, picture1HeightTwips);
-    platform::PictureBox* picture1 = shown.box;
-    shown.show();
+// The same kinds of work as "Disegna Logistica": the plot back to its
+// background (the image goes), a one-pixel pen, and the diagram, which makes
+// the image, fills it and draws.
+void coloured(benchmark::State& state, bench::Entry entry) {
+    bench::Picture1 picture1;
     for (auto _ : state) {
-        picture1->setDrawWidth(1);
-        drawColouredBifurcation(*picture1);
+        picture1.box->Refresh();
+        picture1.box->setDrawWidth(1);
+        bench::enter(entry);
+        drawColouredBifurcation(*picture1.box);
         benchmark::ClobberMemory();
     }
+}
+
+void BM_Coloured(benchmark::State& state) {
+    coloured(state, bench::Entry::Clean);
+}
+
+void BM_ColouredDirty(benchmark::State& state) {
+    coloured(state, bench::Entry::Dirty);
 }
 
 } // namespace
@@ -33,7 +39,13 @@ BENCHMARK(BM_Coloured)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(repetitions)
     ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_ColouredDirty)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(repetitions)
+    ->DisplayAggregatesOnly(true);
 
 namespace {
-const bench::RegisterRatio colouredRatio{{"coloured/chain", "BM_Coloured", "BM_Chain"}};
-}
+const bench::RegisterRatio colouredRatio{{"coloured/chain", "BM_Coloured", "BM_Chain", 2}};
+const bench::RegisterRatio colouredDirtyRatio{
+    {"coloured-dirty/chain", "BM_ColouredDirty", "BM_Chain", 4}};
+} // namespace

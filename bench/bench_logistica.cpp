@@ -1,14 +1,11 @@
 // "Disegna Logistica" against the bare chain of map steps it is made of.
 
-#include "background_picture.h"
 #include "bifurcation.h"
-#include "bifurcation_sweep.h"
-#include "picture_box.h"
+#include "chain.h"
+#include "entry.h"
+#include "plot_boxes.h"
 #include "ratios.h"
-#include "runtime.h"
-#include "shown_box.h"
-
-#include <QImage>
+#include "vector_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,43 +13,54 @@ namespace {
 
 constexpr int repetitions = 9;
 
-// The diagram as the button draws it, on a shown box over the real background.
-void BM_Logistica(benchmark::State& state) {
-    ShownBox shown(pic2WidthTwips, pic2HeightTwips);
-    platform::PictureBox* pic2 = shown.box;
-    pic2->setPicture(QImage(QStringLiteral(":/pic2_background.jpg"), "JPG"));
-    shown.show();
+// What the button does: the box back to its background picture (the image
+// goes), a one-pixel pen, and the diagram, which makes the image, fills it
+// with the background and draws.
+void logistica(benchmark::State& state, bench::Entry entry) {
+    bench::Pic2 pic2;
     const QRgb orange = platform::rgb(255, 180, 0);
     for (auto _ : state) {
-        pic2->Refresh();
-        pic2->setDrawWidth(1);
-        drawBifurcation(*pic2, orange);
+        pic2.box->Refresh();
+        pic2.box->setDrawWidth(1);
+        bench::enter(entry);
+        drawBifurcation(*pic2.box, orange);
         benchmark::ClobberMemory();
     }
 }
 
-// The 700,000 dependent steps alone: only the last value of each coefficient
-// leaves the loop, so none of the chain can be dropped.
+void BM_Logistica(benchmark::State& state) {
+    logistica(state, bench::Entry::Clean);
+}
+
+void BM_LogisticaDirty(benchmark::State& state) {
+    logistica(state, bench::Entry::Dirty);
+}
+
+// The 700,000 dependent steps alone, entered clean.
 void BM_Chain(benchmark::State& state) {
     for (auto _ : state) {
-        float last = 0.0f;
-        platform::sweepBifurcation(platform::bifurcationStepsPerCoefficient,
-                                   [&](float, float, float xn) { last = xn; });
-        benchmark::DoNotOptimize(last);
+        platform::clearUpperVectorState();
+        benchmark::DoNotOptimize(bench::bareChain());
     }
 }
 
 } // namespace
 
+BENCHMARK(BM_Chain)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(repetitions)
+    ->DisplayAggregatesOnly(true);
 BENCHMARK(BM_Logistica)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(repetitions)
     ->DisplayAggregatesOnly(true);
-BENCHMARK(BM_Chain)
+BENCHMARK(BM_LogisticaDirty)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(repetitions)
     ->DisplayAggregatesOnly(true);
 
 namespace {
-const bench::RegisterRatio logisticaRatio{{"logistica/chain", "BM_Logistica", "BM_Chain"}};
-}
+const bench::RegisterRatio logisticaRatio{{"logistica/chain", "BM_Logistica", "BM_Chain", 1}};
+const bench::RegisterRatio logisticaDirtyRatio{
+    {"logistica-dirty/chain", "BM_LogisticaDirty", "BM_Chain", 3}};
+} // namespace

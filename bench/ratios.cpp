@@ -1,5 +1,6 @@
 #include "ratios.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 
@@ -12,8 +13,11 @@ std::vector<Ratio>& ratios() {
 }
 
 std::vector<std::string> formatRatios(const std::map<std::string, double>& medians) {
+    std::vector<Ratio> ordered = ratios();
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Ratio& a, const Ratio& b) { return a.place < b.place; });
     std::vector<std::string> lines;
-    for (const Ratio& ratio : ratios()) {
+    for (const Ratio& ratio : ordered) {
         const auto top = medians.find(ratio.numerator);
         const auto bottom = medians.find(ratio.denominator);
         if (top == medians.end() || bottom == medians.end() || !(bottom->second > 0.0))

@@ -11,15 +11,17 @@ namespace platform {
 
 constexpr int bifurcationStepsPerCoefficient = 700;
 
-// Calls visit(c, x, xn) for every step i >= firstVisitedStep of every
-// coefficient, where xn = (x·c)·(1 − x) is formed in Double and rounded to a
-// Single, and x is the value before the step; then, once a coefficient's
-// steps are done, coefficientDone(c).
-template <typename Visit, typename Done>
-void sweepBifurcation(std::int16_t firstVisitedStep, Visit&& visit, Done&& coefficientDone) {
+// For every coefficient c: coefficientStarts(c); then visit(c, x, xn) for
+// every step i >= firstVisitedStep, where xn = (x·c)·(1 − x) is formed in
+// Double and rounded to a Single, and x is the value before the step; then,
+// once the coefficient's steps are done, coefficientDone(c).
+template <typename Starts, typename Visit, typename Done>
+void sweepBifurcation(std::int16_t firstVisitedStep, Starts&& coefficientStarts, Visit&& visit,
+                      Done&& coefficientDone) {
     float c = 2.0f;
     float x = 0.5f;
     do {
+        coefficientStarts(c);
         for (std::int16_t i = 1; i <= bifurcationStepsPerCoefficient; ++i) {
             const float xn =
                 static_cast<float>((static_cast<double>(x) * c) * (1.0 - static_cast<double>(x)));
@@ -34,8 +36,15 @@ void sweepBifurcation(std::int16_t firstVisitedStep, Visit&& visit, Done&& coeff
     } while (c < 4.0f);
 }
 
+template <typename Visit, typename Done>
+void sweepBifurcation(std::int16_t firstVisitedStep, Visit&& visit, Done&& coefficientDone) {
+    sweepBifurcation(
+        firstVisitedStep, [](float) {}, visit, coefficientDone);
+}
+
 template <typename Visit> void sweepBifurcation(std::int16_t firstVisitedStep, Visit&& visit) {
-    sweepBifurcation(firstVisitedStep, visit, [](float) {});
+    sweepBifurcation(
+        firstVisitedStep, [](float) {}, visit, [](float) {});
 }
 
 // The column of coefficient c on a plot W pixels wide: 2 at column 1, 4 at

@@ -155,9 +155,27 @@ void PictureBox::paintBackground(QPainter& painter, QPoint origin) const {
 }
 
 QImage PictureBox::background() const {
+    // Filled and, for a greyscale picture such as the embedded one, copied
+    // pixel by pixel: the same pixels as paintBackground, without a painter
+    // (a tenth of a millisecond per diagram for the conversion alone) and
+    // without a converted copy of the picture.
     QImage image(width_, height_, QImage::Format_RGB32);
-    QPainter painter(&image);
-    paintBackground(painter, QPoint(0, 0));
+    image.fill(backColor_ | 0xff000000u);
+    if (!backgroundHasPicture_ || picture_.isNull())
+        return image;
+    if (picture_.format() != QImage::Format_Grayscale8) {
+        QPainter painter(&image);
+        paintBackground(painter, QPoint(0, 0));
+        return image;
+    }
+    const int w = std::min(width_, picture_.width());
+    const int h = std::min(height_, picture_.height());
+    for (int y = 0; y < h; ++y) {
+        const uchar* grey = picture_.constScanLine(y);
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            row[x] = qRgb(grey[x], grey[x], grey[x]);
+    }
     return image;
 }
 
@@ -180,8 +198,11 @@ void PictureBox::Cls() {
 }
 
 void PictureBox::Refresh() {
+    // The repaint waits for the next event turn, like any other: the one
+    // caller draws the diagram over the background at once, so painting the
+    // background first would only cost the press half a millisecond and show
+    // nothing that stays.
     restoreBackground();
-    repaint();
 }
 
 void PictureBox::markDirty() {
@@ -243,20 +264,27 @@ void PictureBox::PSetMany(const PlotPoint* points, std::size_t count) {
 }
 
 inline void PictureBox::pixelPSet(float x, float y, QRgb colour) {
-    // The diagrams' case, 200,000 points a drawing: pixel scale and a
-    // one-pixel pen come down to one store, with no call on the way. The same
-    // pixels as scaledPSet: inside the first test (which NaN fails) lrintf is
-    // roundHalfEven.
-    if (!(x > -1.0f && x < static_cast<float>(width_) + 1.0f && y > -1.0f &&
-          y < static_cast<float>(height_) + 1.0f))
-        return;
-    const long ix = std::lrintf(x);
-    const long iy = std::lrintf(y);
-    if (ix >= 0 && iy >= 0 && ix < width_ && iy < height_) {
+    // The same pixels as scaledPSet, with no call on the way.
+    const long ix = pixelIndex(x, width_);
+    const long iy = pixelIndex(y, height_);
+    if (ix >= 0 && iy >= 0) {
         pixels_[iy * stride_ + ix] = colour | 0xff000000u;
         if (!updatePending_)
             markDirty();
     }
+}
+
+bool PictureBox::beginPixelStores(PixelGrid& grid) {
+    if (!onePixelDots())
+        return false;
+    ensureImage();
+    grid = PixelGrid{pixels_, stride_, width_, height_};
+    return true;
+}
+
+void PictureBox::endPixelStores(bool stored) {
+    if (stored)
+        markDirty();
 }
 
 void PictureBox::scaledPSet(float x, float y, QRgb colour) {

@@ -51,6 +51,8 @@ public:
     void Refresh() override;
     void PSet(float x, float y, QRgb colour) override;
     void PSetMany(const PlotPoint* points, std::size_t count) override;
+    bool beginPixelStores(PixelGrid& grid) override;
+    void endPixelStores(bool stored) override;
     using Surface::Line;
     void Line(float x1, float y1, float x2, float y2, QRgb colour) override;
     void Circle(float x, float y, float radius, QRgb colour) override;

@@ -343,7 +343,19 @@ void TstPictureBox::clsAndRefresh() {
     QTRY_COMPARE(onScreen(*boxed.box).pixel(20, 15), ink);
     boxed.box->Refresh();
     QCOMPARE(boxed.box->image(), clean);
-    QCOMPARE(onScreen(*boxed.box), clean); // at once, without an event turn
+    // The screen follows at the next event turn, so that a drawing made at
+    // once after Refresh is painted with the background in one paint.
+    QTRY_COMPARE(onScreen(*boxed.box), clean);
+
+    // A drawing at once after Refresh, as "Disegna Logistica" makes: the
+    // screen shows the background with the new drawing, none of the old.
+    boxed.box->Line(0, 0, 39, 29, ink);
+    QTRY_COMPARE(onScreen(*boxed.box).pixel(20, 15), ink);
+    boxed.box->Refresh();
+    boxed.box->PSet(30, 5, ink);
+    QImage expected = clean;
+    expected.setPixel(30, 5, ink);
+    QTRY_COMPARE(onScreen(*boxed.box), expected);
 
     boxed.box->Line(0, 0, 39, 29, ink);
     boxed.box->Cls();
@@ -370,7 +382,7 @@ void TstPictureBox::imageOnlyWhileSomethingIsDrawn() {
     QCOMPARE(onScreen(*boxed.box).pixel(3, 3), clean.pixel(3, 3));
     boxed.box->Refresh();
     QVERIFY(!boxed.box->holdsDrawing());
-    QCOMPARE(onScreen(*boxed.box), clean);
+    QTRY_COMPARE(onScreen(*boxed.box), clean);
 
     boxed.box->Circle(20, 15, 5, ink);
     boxed.box->Cls();

@@ -1,0 +1,18 @@
+#include "entry.h"
+
+#include "vector_state.h"
+
+#include <QImage>
+
+namespace bench {
+
+void enter(Entry entry) {
+    constexpr int side = 16;
+    static QImage scratch(side, side, QImage::Format_RGB32);
+    static unsigned shade = 0;
+    scratch.fill(++shade);
+    if (entry == Entry::Clean)
+        platform::clearUpperVectorState();
+}
+
+} // namespace bench

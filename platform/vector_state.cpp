@@ -1,0 +1,36 @@
+#include "vector_state.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+namespace platform {
+
+#if defined(__x86_64__) || defined(__i386__)
+
+namespace {
+
+// Only this function is VEX-encoded; it runs only where AVX is usable (the
+// check includes the system's support of the AVX state).
+__attribute__((target("avx"))) void zeroUpper() {
+    _mm256_zeroupper();
+}
+
+} // namespace
+
+void clearUpperVectorState() {
+    static const bool hasAvx = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx") != 0;
+    }();
+    if (hasAvx)
+        zeroUpper();
+}
+
+#else
+
+void clearUpperVectorState() {}
+
+#endif
+
+} // namespace platform
