@@ -1,6 +1,7 @@
 // The attractor screen through its controls: layout, load, the start point,
 // the site link, the parabola's warning, the search and its Stop button, the
-// diagram and the choice of R, and the keyboard.
+// diagram and the choice of R, and the link from the keyboard (the keys and
+// buttons of every screen are in tst_keys_and_buttons).
 #include "default_locale.h"
 #include "fonts.h"
 #include "frm_attrattori.h"
