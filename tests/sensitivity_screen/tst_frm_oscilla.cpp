@@ -407,10 +407,8 @@ void TstFrmOscilla::markerCaption() {
 }
 
 void TstFrmOscilla::markerShownOnlyAfterTheTrace() {
-    ObservingServices fake;
-    FrmOscilla f;
-    f.Load();
-    f.Show();
+    fixture::ShownScreen<FrmOscilla, ObservingServices> s;
+    FrmOscilla& f = s.frm;
     f.lblpunto->setCaption(QStringLiteral("old"));
 
     bool pumped = false;
@@ -423,7 +421,7 @@ void TstFrmOscilla::markerShownOnlyAfterTheTrace() {
     });
     bool hiddenDuringTrace = false;
     QString captionDuringTrace;
-    fake.onFirstRandom = [&] {
+    s.fake.onFirstRandom = [&] {
         hiddenDuringTrace = f.lblpunto->isHidden();
         captionDuringTrace = f.lblpunto->Caption();
     };
