@@ -4,8 +4,10 @@
 // ATTRATTORI_RANDOM_EVENTS sets the number of events of each run and
 // ATTRATTORI_RANDOM_SEED replays a run with the seed that a failure names.
 
+#include "default_locale.h"
 #include "number_text_shape.h"
 #include "random_events_drive.h"
+#include "runtime.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -22,6 +24,8 @@ class TstRandomEvents : public QObject {
 private slots:
     void captionForms_data();
     void captionForms();
+    void formsOfTheServicesExtremes_data();
+    void formsOfTheServicesExtremes();
     void randomEvents_data();
     void randomEvents();
 };
@@ -178,6 +182,43 @@ void TstRandomEvents::captionForms() {
     else
         verdict = fixture::isFixedNumber(text, 2, separator);
     QCOMPARE(verdict, wellFormed);
+}
+
+// The services' own texts at the ends of the Double range are well formed:
+// three exponent digits are the most they write.
+void TstRandomEvents::formsOfTheServicesExtremes_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text"); // by numberToText under a decimal point
+
+    QTest::newRow("largest") << std::numeric_limits<double>::max() << "1.79769313486232E+308";
+    QTest::newRow("most negative")
+        << -std::numeric_limits<double>::max() << "-1.79769313486232E+308";
+    QTest::newRow("least subnormal")
+        << std::numeric_limits<double>::denorm_min() << "4.94065645841247E-324";
+    QTest::newRow("least normal") << std::numeric_limits<double>::min() << "2.2250738585072E-308";
+    QTest::newRow("largest Single")
+        << double(std::numeric_limits<float>::max()) << "3.40282346638529E+38";
+    QTest::newRow("below 1E-04") << 0.00001 << "1E-05";
+    QTest::newRow("from 1E+15") << 1e15 << "1E+15";
+    QTest::newRow("just below 1E+15") << 999999999999999.0 << "999999999999999";
+    QTest::newRow("negative zero") << -0.0 << "0";
+}
+
+void TstRandomEvents::formsOfTheServicesExtremes() {
+    QFETCH(double, x);
+    QFETCH(QString, text);
+
+    const fixture::DefaultLocale point(QLocale::c());
+    QCOMPARE(platform::numberToText(x), text);
+    QVERIFY(fixture::isGeneralNumber(text, u"."));
+    QVERIFY(fixture::isSignedGeneralNumber(platform::numberToSignedText(x)));
+    {
+        const fixture::DefaultLocale comma(QLocale(QLocale::Italian, QLocale::Italy));
+        QVERIFY(fixture::isGeneralNumber(platform::numberToText(x), u","));
+    }
+    for (const QString& pattern : {QStringLiteral("0.0"), QStringLiteral("0.00")})
+        QVERIFY(
+            fixture::isFixedNumber(platform::formatNumber(x, pattern), pattern.size() - 2, u"."));
 }
 
 void TstRandomEvents::randomEvents_data() {
