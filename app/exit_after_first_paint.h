@@ -1,5 +1,5 @@
 #pragma once
-// For the start-up benchmark (bench/startup.sh): with
+// For the start-up benchmark (bench/startup): with
 // ATTRATTORI_EXIT_AFTER_FIRST_PAINT=1 in the environment, a program prints its
 // marker and ends as soon as its window has been painted once. The program
 // and the bare yardstick window share this, so both are measured alike.

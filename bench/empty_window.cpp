@@ -1,4 +1,4 @@
-// The yardstick of the start-up benchmark (bench/startup.sh): a bare Qt
+// The yardstick of the start-up benchmark (bench/startup): a bare Qt
 // Widgets window of the attractor screen's size, shown, and nothing else.
 // With ATTRATTORI_EXIT_AFTER_FIRST_PAINT=1 it prints its marker and ends as
 // soon as it has been painted once, exactly as attrattori does.

@@ -1,7 +1,7 @@
 #pragma once
 // The two plots as the screens place them, black, each in a window of its
 // own that is never shown: the benchmarks time the image, the background and
-// the drawing, and bench/press_to_pixels.sh the paint on a real display.
+// the drawing, and bench/press_to_pixels the paint on a real display.
 
 #include "background_picture.h"
 #include "picture_box.h"

@@ -1,7 +1,7 @@
 // The time from a press on "Disegna Logistica" to the whole diagram on the
 // screen of a real X display, against the bare chain on the same machine:
 //   attrattori-press-to-pixels BUTTON_DX BUTTON_DY [PRESSES]
-// run by bench/press_to_pixels.sh with attrattori shown on DISPLAY. It finds
+// run by bench/press_to_pixels with attrattori shown on DISPLAY. It finds
 // Pic2 on the screen by its background picture; BUTTON_DX, BUTTON_DY place the
 // button's centre from Pic2's top left corner, in pixels. Each round clicks
 // on Pic2 first, so that its circle tells the old drawing from the new one,

@@ -9,6 +9,7 @@
 // no locale, and the texts are checked under a decimal point and a decimal
 // comma.
 
+#include "number_text_shape.h"
 #include "runtime.h"
 
 #include <QLocale>
@@ -34,8 +35,6 @@ constexpr int significantDigits = 15;
 constexpr int scientificPrecision = significantDigits - 1;
 // The general form switches to the exponent form below 1E-04 and from 1E+15 on.
 constexpr int lowestFixedExponent = -4;
-constexpr int minExponentDigits = 2;
-constexpr int maxExponentDigits = 3;
 // Any typed exponent past this is overflow or underflow whatever the digits
 // of an input libFuzzer can make; saturating keeps the sum well-defined.
 constexpr long long exponentSaturation = 1'000'000'000'000LL;
@@ -245,77 +244,6 @@ void checkLeadingNumber(const char* property, const QString& text, double actual
 
 // ---- shapes of the number texts -----------------------------------------
 
-// A general-form text split into its parts, or ok = false.
-struct GeneralText {
-    bool ok = false;
-    bool negative = false;
-    bool exponentForm = false;
-    Decimal value; // digits empty for zero
-};
-
-// "-"? then "0" or a digit 1-9 and digits, then (separator and digits ending in
-// a non-zero one)?, then ("E", sign, two or three digits)?; nothing else.
-GeneralText splitGeneralText(const QString& text, QChar separator) {
-    GeneralText out;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    const auto digitAt = [&](qsizetype k) { return k < n && isAsciiDigit(text.at(k)); };
-    if (i < n && text.at(i) == QLatin1Char('-')) {
-        out.negative = true;
-        ++i;
-    }
-    std::string integer;
-    while (digitAt(i))
-        integer += static_cast<char>(text.at(i++).unicode());
-    if (integer.empty() || (integer.size() > 1 && integer.front() == '0'))
-        return out;
-    std::string fraction;
-    if (i < n && text.at(i) == separator) {
-        ++i;
-        while (digitAt(i))
-            fraction += static_cast<char>(text.at(i++).unicode());
-        if (fraction.empty() || fraction.back() == '0')
-            return out;
-    }
-    int exponent = 0;
-    if (i < n && text.at(i) == QLatin1Char('E')) {
-        out.exponentForm = true;
-        ++i;
-        if (!(i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))))
-            return out;
-        const bool exponentNegative = text.at(i++) == QLatin1Char('-');
-        std::string digits;
-        while (digitAt(i))
-            digits += static_cast<char>(text.at(i++).unicode());
-        const int count = static_cast<int>(digits.size());
-        if (count < minExponentDigits || count > maxExponentDigits ||
-            (count > minExponentDigits && digits.front() == '0'))
-            return out;
-        std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
-        if (exponentNegative)
-            exponent = -exponent;
-        if (integer.size() != 1 || integer == "0")
-            return out; // the exponent form has one non-zero digit before its point
-    }
-    if (i != n)
-        return out;
-
-    // Significant digits and the exponent of the first one.
-    const std::string all = integer + fraction;
-    const std::size_t first = all.find_first_not_of('0');
-    if (first == std::string::npos) {
-        out.ok = !out.negative && fraction.empty() && !out.exponentForm;
-        return out;
-    }
-    std::string digits = all.substr(first);
-    while (digits.back() == '0')
-        digits.pop_back();
-    out.value.digits = digits;
-    out.value.exponent = exponent + static_cast<int>(integer.size()) - 1 - static_cast<int>(first);
-    out.ok = true;
-    return out;
-}
-
 QString nonFiniteText(double x) {
     if (std::isnan(x))
         return QStringLiteral("NaN");
@@ -335,17 +263,17 @@ void checkGeneralText(const char* service, double x, const QString& text, QChar 
         require(text == nonFiniteText(x), "non-finite values are NaN, Inf, -Inf", context);
         return;
     }
-    const GeneralText parts = splitGeneralText(text, separator);
-    require(parts.ok, "number text is well formed", context);
+    const fixture::GeneralNumberText parts = fixture::splitGeneralNumber(text, QString(separator));
+    require(parts.wellFormed, "number text is well formed", context);
     require(parts.negative == (x < 0), "number text has '-' exactly before a negative value",
             context);
     if (x == 0.0) {
-        require(parts.value.digits.empty(), "zero is written 0", context);
+        require(parts.digits.empty(), "zero is written 0", context);
         return;
     }
     std::string scientific;
     const Decimal expected = roundedToFifteen(std::fabs(x), scientific);
-    require(parts.value.digits == expected.digits && parts.value.exponent == expected.exponent,
+    require(parts.digits == expected.digits && parts.exponent == expected.exponent,
             "number text is the value rounded to 15 significant digits",
             [&] { return context() + ", expected the digits of " + scientific; });
     const bool exponentForm =
@@ -451,27 +379,6 @@ std::string expectedFormatted(double x, int decimals) {
     return out;
 }
 
-// "-"? digits (no leading zero but a lone one) then, for decimals > 0, the
-// separator and exactly that many digits.
-bool matchesPattern(const QString& text, int decimals, QChar separator) {
-    qsizetype i = text.startsWith(QLatin1Char('-')) ? 1 : 0;
-    const qsizetype integerStart = i;
-    while (i < text.size() && isAsciiDigit(text.at(i)))
-        ++i;
-    const qsizetype integerDigits = i - integerStart;
-    if (integerDigits == 0 || (integerDigits > 1 && text.at(integerStart) == QLatin1Char('0')))
-        return false;
-    if (decimals == 0)
-        return i == text.size();
-    if (i == text.size() || text.at(i) != separator)
-        return false;
-    ++i;
-    const qsizetype fractionStart = i;
-    while (i < text.size() && isAsciiDigit(text.at(i)))
-        ++i;
-    return i == text.size() && i - fractionStart == decimals;
-}
-
 void checkFormatNumber(double x, int decimals, QChar separator) {
     const QString pattern = patternWith(decimals);
     const QString text = platform::formatNumber(x, pattern);
@@ -482,12 +389,9 @@ void checkFormatNumber(double x, int decimals, QChar separator) {
         require(text == nonFiniteText(x), "formatNumber of a non-finite value", context);
         return;
     }
-    require(matchesPattern(text, decimals, separator), "formatNumber matches its pattern", context);
-    const bool anyNonZero = std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c >= QLatin1Char('1') && c <= QLatin1Char('9');
-    });
-    require(!text.startsWith(QLatin1Char('-')) || anyNonZero,
-            "formatNumber writes no '-' before a value that rounds to zero", context);
+    require(fixture::isFixedNumber(text, decimals, QString(separator)),
+            "formatNumber matches its pattern, with no '-' before a value that rounds to zero",
+            context);
     QString expected = QString::fromLatin1(expectedFormatted(x, decimals));
     expected.replace(QLatin1Char('.'), separator);
     require(text == expected,

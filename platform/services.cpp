@@ -5,7 +5,6 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QTime>
 #include <QTimer>
 
 #include <cstdlib>
@@ -19,16 +18,6 @@ float UnitRandom::next() {
     state = static_cast<std::uint32_t>(state * multiplier % modulus);
     // state lies in 1 .. 2^31 − 2; its top 24 bits are exact in a Single.
     return static_cast<float>(state >> 7) / 16777216.0f;
-}
-
-float secondsSinceMidnight(int msecs) {
-    constexpr int msecsPerDay = 86400 * 1000;
-    const float seconds = static_cast<float>(static_cast<double>(msecs) / 1000.0);
-    // A Single holds 86400 only to 1/128 s: the last few milliseconds of the
-    // day would round up to 86400, which is midnight again.
-    if (msecs < 0 || msecs >= msecsPerDay || seconds >= 86400.0f)
-        return 0.0f;
-    return seconds;
 }
 
 namespace {
@@ -48,10 +37,6 @@ int waitMilliseconds(double seconds) {
 class RealServices final : public Services {
 public:
     float randomUnit() override { return generator.next(); }
-
-    float clockSeconds() override {
-        return secondsSinceMidnight(QTime::currentTime().msecsSinceStartOfDay());
-    }
 
     void pumpEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 

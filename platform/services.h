@@ -1,6 +1,6 @@
 #pragma once
 // Effects that handlers call, behind one seam. The program runs on the real
-// services; tests install a fake (instant clock, recorded message, URL, end).
+// services; tests install a fake (instant waits, recorded message, URL, end).
 
 #include <QString>
 #include <QUrl>
@@ -25,8 +25,6 @@ public:
     virtual ~Services() = default;
 
     virtual float randomUnit() = 0;
-    // Seconds since local midnight, with fractions.
-    virtual float clockSeconds() = 0;
     // Runs the pending events of every screen, then returns.
     virtual void pumpEvents() = 0;
     // Sleeps in the event loop for the interval, running every handler that
@@ -40,10 +38,6 @@ public:
     virtual void openUrl(const QUrl& url) = 0;
 };
 
-// Seconds since local midnight as a Single, from the milliseconds since then;
-// always in [0, 86400).
-float secondsSinceMidnight(int msecs);
-
 // The services in force: the real ones unless a test installed others.
 Services& services();
 // Installs replacement services (not owned); nullptr restores the real ones.
@@ -51,9 +45,6 @@ void installServices(Services* replacement);
 
 inline float randomUnit() {
     return services().randomUnit();
-}
-inline float clockSeconds() {
-    return services().clockSeconds();
 }
 
 // Handlers that pump events run inside each other: a search started inside

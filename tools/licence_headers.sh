@@ -37,6 +37,7 @@ syntax() {
   fuzz/corpus/*) echo none ;; # every byte is the fuzzer's input
   *.cpp | *.h | *.h.in) echo '//' ;;
   CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | scripts/* | .ci/* | *.py) echo '#' ;;
+  tools/make_screenshots | bench/startup | bench/press_to_pixels) echo '#' ;; # commands, without an extension
   *.desktop | .clang-format | .clang-tidy | .gitignore | *.supp | *.txt) echo '#' ;;
   *.xml | *.xml.in | *.svg | *.md) echo '<!--' ;;
   *.1 | *.1.in) echo '.\"' ;;

@@ -1,42 +1,23 @@
 // Draws each screen as a lesson would and saves a picture of each window:
 //   screenshots OUTPUT_FOLDER
 // writes attractor_screen.png, sensitivity_screen.png, butterfly_screen.png.
-// Waits are cut short so that a whole cobweb search takes no time.
+// The screens run on the tests' fake services: waits are cut short, so that
+// a whole cobweb search takes no time, and nothing is shown or opened.
 
+#include "fake_services.h"
 #include "frm4.h"
 #include "frm_attrattori.h"
 #include "frm_oscilla.h"
 #include "screen_registry.h"
-#include "services.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QPixmap>
 
 #include <cstdio>
 
 namespace {
-
-// The real services with instant waits and no message box.
-class QuickServices final : public platform::Services {
-public:
-    float randomUnit() override { return generator.next(); }
-    float clockSeconds() override { return clock; }
-    void pumpEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
-    void wait(double seconds) override {
-        pumpEvents();
-        clock += static_cast<float>(seconds);
-    }
-    void showMessage(const QString&) override {}
-    void endProgram() override {}
-    void openUrl(const QUrl&) override {}
-
-private:
-    platform::UnitRandom generator;
-    float clock = 0;
-};
 
 bool save(QWidget& screen, const QDir& folder, const QString& name) {
     QCoreApplication::processEvents();
@@ -59,8 +40,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    QuickServices services;
-    platform::installServices(&services);
+    // Installed for its lifetime, which spans the screens'.
+    fixture::FakeServices services;
 
     ScreenRegistry screens;
     screens.start();
@@ -90,7 +71,5 @@ int main(int argc, char* argv[]) {
     farfalla.cmdVai_Click();
     farfalla.pic1_MouseDown(1, 0, 200, 100);
     ok = save(farfalla, folder, QStringLiteral("butterfly_screen.png")) && ok;
-
-    platform::installServices(nullptr);
     return ok ? 0 : 1;
 }

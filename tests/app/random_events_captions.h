@@ -1,24 +1,10 @@
 #pragma once
-// The forms a number may take in a caption, checked from the text alone, and
-// the rule each label of the screens follows.
+// The rule each label of the screens follows, with the number forms of
+// number_text_shape.h.
 
 #include <QString>
 
 namespace randomevents {
-
-// As formatNumber writes it: an optional "-" (never before a zero), at least
-// one integer digit without a leading zero, the separator and exactly
-// `decimals` digits.
-bool isFixedNumber(const QString& text, int decimals, const QString& separator);
-
-// As numberToText writes it: an optional "-" (never before 0), at most 15
-// significant digits, no trailing zero after the separator, and the exponent
-// form ("1.5E-07", "1E+15") exactly below 1E-04 and from 1E+15 on.
-bool isGeneralNumber(const QString& text, const QString& separator);
-
-// As numberToSignedText writes a Double: the general form with "." after a
-// "-" or a single blank.
-bool isSignedGeneralNumber(const QString& text);
 
 // What a label's caption may hold.
 enum class CaptionRule {

@@ -1,11 +1,12 @@
 // The attractor screen through its controls: layout, load, the start point,
 // the site link, the parabola's warning, the search and its Stop button, the
-// diagram and the choice of R, and the keyboard.
+// diagram and the choice of R, and the link from the keyboard (the keys and
+// buttons of every screen are in tst_keys_and_buttons).
 #include "default_locale.h"
-#include "fake_services.h"
 #include "fonts.h"
 #include "frm_attrattori.h"
-#include "keyboard.h"
+#include "image_checks.h"
+#include "screens.h"
 #include "services.h"
 #include "site.h"
 #include "stacking.h"
@@ -32,14 +33,11 @@ constexpr QRgb linkBlue = qRgb(0, 0, 255);
 
 const QString pageUrl = QString::fromLatin1(platform::siteUrl) + "/FRATTALI/farfalla.htm";
 
-// A created and loaded screen, with the fake services in force.
-struct LoadedScreen {
-    LoadedScreen() { frm.Load(); }
-    fixture::FakeServices fake;
-    frmAttrattori frm;
-};
-
+using LoadedScreen = fixture::LoadedScreen<frmAttrattori>;
+using ActiveScreen = fixture::ActiveScreen<frmAttrattori>;
+using fixture::countColour;
 using fixture::DefaultLocale;
+using fixture::hasColourNear;
 
 // A press on Pic1 at the given client pixel (the box has a 1-pixel border).
 void pressPic1(frmAttrattori& f, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
@@ -57,22 +55,6 @@ void moveMouse(QWidget& form, QPoint at) {
     QApplication::sendEvent(target, &move);
 }
 
-bool hasColourNear(const QImage& image, int cx, int cy, int reach, QRgb colour) {
-    for (int y = cy - reach; y <= cy + reach; ++y)
-        for (int x = cx - reach; x <= cx + reach; ++x)
-            if (image.valid(x, y) && image.pixel(x, y) == colour)
-                return true;
-    return false;
-}
-
-int countColour(const QImage& image, QRgb colour) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == colour ? 1 : 0;
-    return n;
-}
-
 // The number of steps a search showed, from its last caption "y N = …".
 int shownStep(const frmAttrattori& f) {
     const QString caption = f.lblRis->Caption();
@@ -80,21 +62,6 @@ int shownStep(const frmAttrattori& f) {
         return 0;
     return caption.mid(1, caption.indexOf(" = ") - 1).trimmed().toInt();
 }
-
-// A created, loaded, shown and active screen, with the fake services in force.
-struct ActiveScreen {
-    ActiveScreen() {
-        frm.Load();
-        frm.Show();
-    }
-    bool ready() { return QTest::qWaitForWindowActive(&frm); }
-    fixture::FakeServices fake;
-    frmAttrattori frm;
-};
-
-using fixture::focusRingFault;
-using fixture::tabTo;
-using fixture::tabWalk;
 
 } // namespace
 
@@ -111,7 +78,6 @@ private slots:
     void axisLines_data();
     void axisLines();
     void plotsAndTextBox();
-    void focusOrder();
     void labelsAndLinesLieOnTheBackground();
     void formValuesStartAtZero();
     void loadSetsScaleAndHelp();
@@ -135,7 +101,6 @@ private slots:
     void stopDuringSearch();
     void searchInsideASearch();
     void searchesNestAtMost64Deep();
-    void searchAcrossMidnight();
     void runawaySearchEndsQuietly_data();
     void runawaySearchEndsQuietly();
 
@@ -145,13 +110,6 @@ private slots:
     void pressMarkerUsesTheCurrentPen();
     void pressDuringAPressIsOverwritten();
 
-    void navigationAndEnd();
-
-    void tabReachesEveryButtonAndTheLink();
-    void focusRingLeavesTheCaption_data();
-    void focusRingLeavesTheCaption();
-    void spacePressesTheFocusedButton_data();
-    void spacePressesTheFocusedButton();
     void linkFromTheKeyboard_data();
     void linkFromTheKeyboard();
     void linkShowsItsFocus();
@@ -382,21 +340,6 @@ void TstFrmAttrattori::plotsAndTextBox() {
     QVERIFY(text->document()->defaultTextOption().alignment().testFlag(Qt::AlignRight));
 }
 
-void TstFrmAttrattori::focusOrder() {
-    LoadedScreen s;
-    frmAttrattori& f = s.frm;
-    const QList<QWidget*> expected = {f.cmdAvanti,  f.Pic1,     f.Pic2,    f.Text1,  f.CmdInizio,
-                                      f.CmdSpirale, f.Command1, f.CmdStop, f.cmdEnd, f.lblsito};
-    QList<QWidget*> order;
-    QWidget* w = f.cmdAvanti;
-    do {
-        if (w->focusPolicy() & Qt::TabFocus)
-            order << w;
-        w = w->nextInFocusChain();
-    } while (w != f.cmdAvanti && order.size() <= expected.size());
-    QCOMPARE(order, expected);
-}
-
 void TstFrmAttrattori::labelsAndLinesLieOnTheBackground() {
     LoadedScreen s;
     const QString fault = fixture::backgroundStackingFault(s.frm);
@@ -476,7 +419,7 @@ void TstFrmAttrattori::startPoint() {
     // A green circle of radius 2 around each press, none at its centre.
     const QImage image = s.frm.Pic1->image();
     for (const int x : presses) {
-        QVERIFY(hasColourNear(image, x, row, 2, startMarker));
+        QVERIFY(hasColourNear(image, {x, row}, 2, startMarker));
         QCOMPARE(image.pixel(x, row), black);
     }
     QCOMPARE(s.frm.stopFlag, std::int16_t{0});
@@ -597,7 +540,7 @@ void TstFrmAttrattori::parabolaWarning() {
         QCOMPARE(f.lblAttra->Caption(), QString());
         QCOMPARE(f.LblDiff->Caption(), QStringLiteral("delta =  0.1"));
         QCOMPARE(f.lblRis->Caption(), QStringLiteral("y 3 =  0.5"));
-        QVERIFY(hasColourNear(f.Pic1->image(), 5, 5, 2, startMarker)); // not cleared yet
+        QVERIFY(hasColourNear(f.Pic1->image(), {5, 5}, 2, startMarker)); // not cleared yet
     };
     QTest::mouseClick(f.CmdInizio, Qt::LeftButton);
 
@@ -610,7 +553,7 @@ void TstFrmAttrattori::parabolaWarning() {
     QCOMPARE(f.lblRis->Caption(), QString());
     // Warned or not, the plot is cleared and the curves drawn.
     const QImage image = f.Pic1->image();
-    QVERIFY(!hasColourNear(image, 5, 5, 2, startMarker));
+    QVERIFY(!hasColourNear(image, {5, 5}, 2, startMarker));
     QVERIFY(countColour(image, qRgb(255, 0, 0)) > 0);
     // For R <= 0 the curve lies on or below the bottom edge, out of sight.
     QCOMPARE(countColour(image, qRgb(0, 0, 255)) > 0, r > 0);
@@ -770,46 +713,6 @@ void TstFrmAttrattori::searchesNestAtMost64Deep() {
     QVERIFY(s.fake.waits > waits);
 }
 
-// The clock goes back to 0 at midnight, 0.3 s into the search: each wait
-// still asks for its whole interval, and the search is the one run at noon.
-void TstFrmAttrattori::searchAcrossMidnight() {
-    struct Run {
-        std::vector<double> intervals;
-        QStringList captions;
-        QImage pic1, pic2;
-        float lowestClock = 86400.0f;
-    };
-    const auto search = [](float startClock) {
-        LoadedScreen s;
-        frmAttrattori& f = s.frm;
-        Run run;
-        s.fake.clock = startClock;
-        s.fake.onWait = [&](int) {
-            run.lowestClock = std::min(run.lowestClock, s.fake.clock);
-            // The wait adds its interval after this; the real clock wraps.
-            if (s.fake.clock + static_cast<float>(s.fake.waitIntervals.back()) >= 86400.0f)
-                s.fake.clock -= 86400.0f;
-        };
-        f.Text1->setText(QStringLiteral("3.2"));
-        pressPic1(f, 50, 100);
-        QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
-        run.intervals = s.fake.waitIntervals;
-        run.captions = {f.lblRis->Caption(), f.LblDiff->Caption(), f.lblAttra->Caption(),
-                        QString::number(shownStep(f))};
-        run.pic1 = f.Pic1->image();
-        run.pic2 = f.Pic2->image();
-        return run;
-    };
-    const Run noon = search(43200.0f);
-    const Run midnight = search(86399.7f);
-    QVERIFY(midnight.lowestClock < 1.0f); // the clock did wrap
-    QCOMPARE(midnight.intervals.size(), std::size_t{400});
-    QCOMPARE(midnight.intervals, noon.intervals);
-    QCOMPARE(midnight.captions, noon.captions);
-    QVERIFY(midnight.pic1 == noon.pic1);
-    QVERIFY(midnight.pic2 == noon.pic2);
-}
-
 void TstFrmAttrattori::runawaySearchEndsQuietly_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("column");
@@ -855,7 +758,7 @@ void TstFrmAttrattori::logisticaRepaintsInWidthOne() {
 
     const QImage image = f.Pic2->image();
     QCOMPARE(f.Pic2->DrawWidth(), 1);
-    QVERIFY(!hasColourNear(image, 200, 20, 2, pressMarker));
+    QVERIFY(!hasColourNear(image, {200, 20}, 2, pressMarker));
     // The single branch at c = 2 lies on row 131, in one-pixel points.
     QCOMPARE(image.pixel(1, 131), orange);
     QVERIFY(image.pixel(1, 130) != orange);
@@ -900,7 +803,7 @@ void TstFrmAttrattori::chooseR() {
     QSignalSpy chosen(&f, &frmAttrattori::rChosen);
     for (const int y : {40, 200}) { // the height does not matter
         QTest::mousePress(f.Pic2, Qt::LeftButton, {}, QPoint(x, y));
-        QVERIFY(hasColourNear(f.Pic2->image(), x, y, 2, pressMarker));
+        QVERIFY(hasColourNear(f.Pic2->image(), {x, y}, 2, pressMarker));
         QCOMPARE(f.Lblx->Caption(), caption);
         QVERIFY(f.Lblx->width() >= f.Lblx->sizeHint().width());
         QCOMPARE(f.Text1->text(), text);
@@ -939,92 +842,6 @@ void TstFrmAttrattori::pressDuringAPressIsOverwritten() {
     QCOMPARE(chosen.at(1).at(0).toString(), QStringLiteral("3"));
     QCOMPARE(f.Lblx->Caption(), QStringLiteral("R=3.00"));
     QCOMPARE(f.Text1->text(), QStringLiteral("3"));
-}
-
-void TstFrmAttrattori::navigationAndEnd() {
-    LoadedScreen s;
-    frmAttrattori& f = s.frm;
-    f.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QSignalSpy onward(&f, &frmAttrattori::showSensitivityScreen);
-    QTest::mouseClick(f.cmdAvanti, Qt::LeftButton);
-    QCOMPARE(onward.size(), 1);
-    QVERIFY(f.isHidden());
-    QCOMPARE(s.fake.ends, 0);
-    QTest::mouseClick(f.cmdEnd, Qt::LeftButton);
-    QCOMPARE(s.fake.ends, 1);
-}
-
-// Tab leaves no control behind, the text box of several lines included.
-void TstFrmAttrattori::tabReachesEveryButtonAndTheLink() {
-    ActiveScreen s;
-    QVERIFY(s.ready());
-    frmAttrattori& f = s.frm;
-    QCOMPARE(QApplication::focusWidget(), f.cmdAvanti);
-    const QList<QWidget*> stops = tabWalk();
-    const QList<QWidget*> expected = {f.cmdAvanti,  f.Pic1,     f.Pic2,    f.Text1,  f.CmdInizio,
-                                      f.CmdSpirale, f.Command1, f.CmdStop, f.cmdEnd, f.lblsito};
-    QCOMPARE(stops, expected);
-    const auto buttons = f.findChildren<platform::CommandButton*>();
-    QCOMPARE(buttons.size(), 6);
-    for (platform::CommandButton* button : buttons)
-        QVERIFY2(stops.contains(button), qPrintable(button->Caption()));
-    QCOMPARE(QApplication::focusWidget(), f.cmdAvanti); // back at the start
-    // Nothing was typed on the way.
-    QCOMPARE(f.Text1->text(), QStringLiteral("2.000\n"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), f.lblsito);
-}
-
-void TstFrmAttrattori::focusRingLeavesTheCaption_data() {
-    QTest::addColumn<QString>("name");
-    for (const char* name :
-         {"cmdAvanti", "CmdInizio", "CmdSpirale", "Command1", "CmdStop", "cmdEnd"})
-        QTest::newRow(name) << QString::fromLatin1(name);
-}
-
-void TstFrmAttrattori::focusRingLeavesTheCaption() {
-    QFETCH(QString, name);
-    ActiveScreen s;
-    QVERIFY(s.ready());
-    auto* button = s.frm.findChild<platform::CommandButton*>(name);
-    QVERIFY(button);
-    const QString fault = focusRingFault(button, s.frm.Pic1);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-}
-
-void TstFrmAttrattori::spacePressesTheFocusedButton_data() {
-    QTest::addColumn<QString>("name"); // reached by Tab from the start
-    QTest::addColumn<int>("spaces");
-    QTest::addColumn<QString>("stopCaption");
-    QTest::addColumn<int>("ends");
-    QTest::addColumn<bool>("hidden");
-
-    QTest::newRow("Stop once") << "CmdStop" << 1 << "Riprendi" << 0 << false;
-    QTest::newRow("Stop twice") << "CmdStop" << 2 << "Stop" << 0 << false;
-    QTest::newRow("FINE") << "cmdEnd" << 1 << "Stop" << 1 << false;
-    QTest::newRow("Traccia attrattori") << "cmdAvanti" << 1 << "Stop" << 0 << true;
-    QTest::newRow("no button: the plot") << "Pic1" << 1 << "Stop" << 0 << false;
-}
-
-void TstFrmAttrattori::spacePressesTheFocusedButton() {
-    QFETCH(QString, name);
-    QFETCH(int, spaces);
-    QFETCH(QString, stopCaption);
-    QFETCH(int, ends);
-    QFETCH(bool, hidden);
-
-    ActiveScreen s;
-    QVERIFY(s.ready());
-    QSignalSpy onward(&s.frm, &frmAttrattori::showSensitivityScreen);
-    QVERIFY(tabTo(s.frm.findChild<QWidget*>(name)));
-    for (int i = 0; i < spaces; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(s.frm.CmdStop->Caption(), stopCaption);
-    QCOMPARE(s.fake.ends, ends);
-    QCOMPARE(s.frm.isHidden(), hidden);
-    QCOMPARE(onward.size(), hidden ? 1 : 0);
-    QCOMPARE(s.fake.waits, 0);
 }
 
 void TstFrmAttrattori::linkFromTheKeyboard_data() {

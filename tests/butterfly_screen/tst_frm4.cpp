@@ -2,12 +2,11 @@
 // orbit drawn by "VAI", "Cancella", the point marker, and what survives a
 // visit to another screen.
 #include "default_locale.h"
-#include "fake_services.h"
 #include "frm4.h"
-#include "keyboard.h"
+#include "image_checks.h"
+#include "screens.h"
 #include "site.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <set>
@@ -23,40 +22,14 @@ const QString helpText = QStringLiteral(
     "il nuovo andamento al precendente. Cambiando, anche minimamente, il valore del punto di "
     "partenza, si ottengono andamenti completamente diversi. Si ha cioè una dinamica caotica");
 
-// A created, loaded and shown screen, with the fake services in force.
-struct ShownScreen {
-    ShownScreen() {
-        frm.Load();
-        frm.Show();
-    }
-    fixture::FakeServices fake;
-    frm4 frm;
-};
-
+using ShownScreen = fixture::ShownScreen<frm4>;
+using fixture::containsColour;
 using fixture::DefaultLocale;
 
 // The colours drawn on the plot other than its black background.
 std::set<QRgb> drawnColours(const platform::PictureBox& box) {
-    const QImage image = box.image();
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (const QRgb c = image.pixel(x, y) & RGB_MASK; c != (black & RGB_MASK))
-                colours.insert(c | 0xff000000u);
-    return colours;
+    return fixture::coloursOtherThan(box.image(), black);
 }
-
-bool containsColour(const QImage& image, QRgb colour) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK))
-                return true;
-    return false;
-}
-
-using fixture::focusRingFault;
-using fixture::tabTo;
-using fixture::tabWalk;
 
 void press(platform::PictureBox* box, int x, int y) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x + pic1Border, y + pic1Border));
@@ -84,13 +57,6 @@ private slots:
     void markerAndCancella();
     void choicesSurvive_data();
     void choicesSurvive();
-    void navigation();
-
-    void tabReachesEveryButton();
-    void focusRingLeavesTheCaption_data();
-    void focusRingLeavesTheCaption();
-    void spacePressesTheFocusedButton_data();
-    void spacePressesTheFocusedButton();
 };
 
 void TstFrm4::geometry_data() {
@@ -379,80 +345,6 @@ void TstFrm4::choicesSurvive() {
     QVERIFY(!s.frm.optGiallo->isChecked());
     QCOMPARE(s.frm.txtx0->text(), QStringLiteral("0,3"));
     QCOMPARE(qRgb(s.frm.red, s.frm.green, s.frm.blue), qRgb(255, 160, 0));
-}
-
-void TstFrm4::navigation() {
-    ShownScreen s;
-    QSignalSpy back(&s.frm, &frm4::showSensitivityScreen);
-    QTest::mouseClick(s.frm.Command2, Qt::LeftButton);
-    QCOMPARE(back.count(), 1);
-    QVERIFY(s.frm.isHidden());
-    QCOMPARE(s.fake.ends, 0);
-    QTest::mouseClick(s.frm.cmdEnd, Qt::LeftButton);
-    QCOMPARE(s.fake.ends, 1);
-}
-
-void TstFrm4::tabReachesEveryButton() {
-    ShownScreen s;
-    QVERIFY(QTest::qWaitForWindowActive(&s.frm));
-    const QList<QWidget*> stops = tabWalk();
-    const auto buttons = s.frm.findChildren<platform::CommandButton*>();
-    QCOMPARE(buttons.size(), 4);
-    for (platform::CommandButton* button : buttons)
-        QVERIFY2(stops.contains(button), qPrintable(button->Caption()));
-    // The colour choice and the start point are on the way too.
-    QVERIFY(stops.contains(s.frm.optRosso));
-    QVERIFY(stops.contains(s.frm.txtx0));
-    // In reading order, from the first button, which has the focus when shown;
-    // of the colours, Tab stops at the chosen one only.
-    const QList<QWidget*> order = {s.frm.cmdEnd,   s.frm.Command2, s.frm.cmdVai,
-                                   s.frm.Command1, s.frm.optRosso, s.frm.txtx0};
-    QCOMPARE(stops, order);
-}
-
-void TstFrm4::focusRingLeavesTheCaption_data() {
-    QTest::addColumn<QString>("name");
-    for (const char* name : {"cmdEnd", "Command2", "cmdVai", "Command1"})
-        QTest::newRow(name) << QString::fromLatin1(name);
-}
-
-// These buttons are the smallest of the program, 17 pixels high.
-void TstFrm4::focusRingLeavesTheCaption() {
-    QFETCH(QString, name);
-    ShownScreen s;
-    QVERIFY(QTest::qWaitForWindowActive(&s.frm));
-    auto* button = s.frm.findChild<platform::CommandButton*>(name);
-    QVERIFY(button);
-    const QString fault = focusRingFault(button, s.frm.txtx0);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-}
-
-void TstFrm4::spacePressesTheFocusedButton_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("back");
-    QTest::addColumn<int>("ends");
-    QTest::addColumn<bool>("drawn");
-
-    QTest::newRow("FINE") << "cmdEnd" << 0 << 1 << false;
-    QTest::newRow("Indietro") << "Command2" << 1 << 0 << false;
-    QTest::newRow("VAI") << "cmdVai" << 0 << 0 << true;
-}
-
-void TstFrm4::spacePressesTheFocusedButton() {
-    QFETCH(QString, button);
-    QFETCH(int, back);
-    QFETCH(int, ends);
-    QFETCH(bool, drawn);
-
-    ShownScreen s;
-    QVERIFY(QTest::qWaitForWindowActive(&s.frm));
-    QSignalSpy toSensitivity(&s.frm, &frm4::showSensitivityScreen);
-    QVERIFY(tabTo(s.frm.findChild<QWidget*>(button)));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(toSensitivity.count(), back);
-    QCOMPARE(s.fake.ends, ends);
-    const std::set<QRgb> red{qRgb(255, 0, 0)};
-    QCOMPARE(drawnColours(*s.frm.pic1), drawn ? red : std::set<QRgb>{});
 }
 
 QTEST_MAIN(TstFrm4)

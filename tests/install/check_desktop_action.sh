@@ -42,7 +42,7 @@ case "$plain$large" in
 *[\"\'\\%\`\$]*) fail "an Exec line needs quoting or field codes, which this test does not expand" ;;
 esac
 
-source "$source_dir/scripts/xvfb.sh"
+source "$source_dir/scripts/lib/xvfb.sh"
 program_pid=""
 cleanup() {
   if [ -n "$program_pid" ]; then

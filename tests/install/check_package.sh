@@ -14,7 +14,7 @@ case $out in
 esac
 for tool in dpkg-deb dpkg-shlibdeps file readelf lintian; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "$tool is not installed; skipped (scripts/deps.sh lists its package)" >&2
+        echo "$tool is not installed; skipped (scripts/lib/deps.sh lists its package)" >&2
         exit 77
     fi
 done

@@ -2,7 +2,7 @@
 # Runs a validator on an installed file and fails on any error or warning it
 # reports, not only on those it turns into its exit status.
 #   validate.sh TOOL ARGUMENTS...
-# A validator that is not installed skips the test (scripts/deps.sh lists it).
+# A validator that is not installed skips the test (scripts/lib/deps.sh lists it).
 set -u
 tool=$1
 if ! command -v "$tool" >/dev/null 2>&1; then

@@ -4,6 +4,7 @@
 // screens.
 
 #include "child_process.h"
+#include "image_checks.h"
 #include "picture_box.h"
 
 #include <QProcessEnvironment>
@@ -33,13 +34,8 @@ constexpr float singleMax = std::numeric_limits<float>::max();
 using Pixels = std::vector<QPoint>;
 
 // The pixels that differ from the background, in scan order.
-Pixels inked(const QImage& image, QRgb back = background) {
-    Pixels out;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != back)
-                out.emplace_back(x, y);
-    return out;
+Pixels inked(const QImage& image) {
+    return fixture::pixelsOtherThan(image, background);
 }
 
 bool contains(const Pixels& pixels, QPoint p) {

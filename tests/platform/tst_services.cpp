@@ -1,4 +1,4 @@
-// The real services: the random sequence, the clock, the timed wait and its
+// The real services: the random sequence, the timed wait and its
 // nesting, and the end of the program (in a child process, since it ends the
 // process); a screen closed by the window system; the fake wait.
 
@@ -98,10 +98,6 @@ private slots:
     void unitRandomIsTheMinimalStandardSequence();
     void unitRandomIsUniformOnTheUnitInterval();
 
-    void clockIsWithinTheDay();
-    void secondsSinceMidnight_data();
-    void secondsSinceMidnight();
-
     void waitLastsItsIntervalAndRunsHandlers();
     void nestedWaitFinishesFirst();
     void pumpingStopsAtTheDeepestLevel();
@@ -114,7 +110,7 @@ private slots:
     void anyCloseOfAScreenAsksForTheEnd();
     void linkWithoutABrowserShowsNothing();
 
-    void fakeWaitAdvancesTheClock();
+    void fakeWaitReturnsAtOnceAndRecordsItsInterval();
 };
 
 void TstServices::programSequenceStartsAfresh() {
@@ -170,30 +166,6 @@ void TstServices::unitRandomIsUniformOnTheUnitInterval() {
     QVERIFY2(std::abs(sum / draws - 0.5) < 0.005, qPrintable(QString::number(sum / draws)));
     QVERIFY(lowest < 0.001f);
     QVERIFY(highest > 0.999f);
-}
-
-void TstServices::clockIsWithinTheDay() {
-    const float now = platform::clockSeconds();
-    QVERIFY2(now >= 0.0f && now < 86400.0f, qPrintable(QString::number(now)));
-}
-
-void TstServices::secondsSinceMidnight_data() {
-    QTest::addColumn<int>("msecs");
-    QTest::addColumn<float>("seconds");
-
-    QTest::newRow("midnight") << 0 << 0.0f;
-    QTest::newRow("noon and a half second") << 43200500 << 43200.5f;
-    QTest::newRow("last whole second") << 86399000 << 86399.0f;
-    // 86399.999 is nearer 86400 than any Single below it.
-    QTest::newRow("last millisecond is midnight again") << 86399999 << 0.0f;
-    QTest::newRow("a full day is midnight") << 86400000 << 0.0f;
-    QTest::newRow("negative") << -5 << 0.0f;
-}
-
-void TstServices::secondsSinceMidnight() {
-    QFETCH(int, msecs);
-    QFETCH(float, seconds);
-    QCOMPARE(platform::secondsSinceMidnight(msecs), seconds);
 }
 
 void TstServices::waitLastsItsIntervalAndRunsHandlers() {
@@ -324,20 +296,18 @@ void TstServices::linkWithoutABrowserShowsNothing() {
     QVERIFY2(child.out.contains("RETURNED"), child.out.constData());
 }
 
-void TstServices::fakeWaitAdvancesTheClock() {
+void TstServices::fakeWaitReturnsAtOnceAndRecordsItsInterval() {
     fixture::FakeServices fake;
-    fake.clock = 100.0f;
-    std::vector<std::pair<int, float>> seen; // wait number, clock inside the wait
-    fake.onWait = [&](int number) { seen.emplace_back(number, platform::clockSeconds()); };
+    std::vector<std::pair<int, double>> seen; // wait number, its interval, inside the wait
+    fake.onWait = [&](int number) { seen.emplace_back(number, fake.waitIntervals.back()); };
     QElapsedTimer clock;
     clock.start();
     platform::waitSeconds(1);
     platform::waitSeconds(0.5);
     QVERIFY(clock.elapsed() < 1000);
-    QCOMPARE(platform::clockSeconds(), 101.5f);
     QCOMPARE(fake.waits, 2);
     QCOMPARE(fake.waitIntervals, (std::vector<double>{1.0, 0.5}));
-    QCOMPARE(seen, (std::vector<std::pair<int, float>>{{1, 100.0f}, {2, 101.0f}}));
+    QCOMPARE(seen, (std::vector<std::pair<int, double>>{{1, 1.0}, {2, 0.5}}));
 }
 
 int main(int argc, char** argv) {

@@ -12,7 +12,7 @@ program="$1"
 x_window="$2"
 kind="$3"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-source "$root/scripts/xvfb.sh"
+source "$root/scripts/lib/xvfb.sh"
 
 name=real_window
 # What twelve pastes of a million characters into one box may add, in kB.

@@ -1,14 +1,13 @@
 // The sensitivity screen through its controls: layout, axis labels, the
 // handlers of its buttons and of presses on the plot.
 #include "default_locale.h"
-#include "fake_services.h"
 #include "fonts.h"
 #include "frm_oscilla.h"
-#include "keyboard.h"
+#include "image_checks.h"
+#include "screens.h"
 #include "site.h"
 #include "stacking.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <cmath>
@@ -32,12 +31,7 @@ const QString helpTextB =
     QStringLiteral("Il bottone Effetto farfalla studia la dinamica caotica per R=4. Il bottone "
                    "Logistica disegna la curva logistica.");
 
-// A created and loaded screen, with the fake services in force.
-struct LoadedScreen {
-    LoadedScreen() { frm.Load(); }
-    fixture::FakeServices fake;
-    FrmOscilla frm;
-};
+using LoadedScreen = fixture::LoadedScreen<FrmOscilla>;
 
 // Fake services that let a test look at the screen when the trace takes its
 // first random number, that is, once the trace has begun.
@@ -57,16 +51,8 @@ public:
 using fixture::DefaultLocale;
 
 bool allBlack(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != black)
-                return false;
-    return true;
+    return fixture::pixelsOtherThan(image, black).empty();
 }
-
-using fixture::focusRingFault;
-using fixture::tabTo;
-using fixture::tabWalk;
 
 int rowOf(double value) {
     return static_cast<int>(369 - std::nearbyint(369 * value));
@@ -87,7 +73,6 @@ private slots:
     void plotAndMarker();
     void axisLabelsPlacedAtLoad_data();
     void axisLabelsPlacedAtLoad();
-    void focusOrder();
     void labelsAndLinesLieOnTheBackground();
     void formValuesStartAtZero();
 
@@ -102,14 +87,6 @@ private slots:
     void markerShownOnlyAfterTheTrace();
 
     void hideShowKeepsValuesNotDrawing();
-    void navigation_data();
-    void navigation();
-
-    void tabReachesEveryButton();
-    void focusRingLeavesTheCaption_data();
-    void focusRingLeavesTheCaption();
-    void spacePressesTheFocusedButton_data();
-    void spacePressesTheFocusedButton();
 };
 
 void TstFrmOscilla::window() {
@@ -281,25 +258,6 @@ void TstFrmOscilla::axisLabelsPlacedAtLoad() {
     QCOMPARE(label->size(), QSize(33, 17));
 }
 
-void TstFrmOscilla::focusOrder() {
-    LoadedScreen s;
-    FrmOscilla& f = s.frm;
-    const QList<QWidget*> expected = {f.CmdIndietro, f.CmdFine,  f.Picture1,     f.txtR,
-                                      f.cmdTraccia,  f.Command1, f.cmdLogistica, f.Command3};
-    QList<QWidget*> order;
-    QWidget* w = f.CmdIndietro;
-    do {
-        if (w->focusPolicy() & Qt::TabFocus)
-            order << w;
-        w = w->nextInFocusChain();
-    } while (w != f.CmdIndietro && order.size() <= expected.size());
-    QCOMPARE(order, expected);
-
-    f.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    QCOMPARE(QApplication::focusWidget(), f.CmdIndietro);
-}
-
 void TstFrmOscilla::labelsAndLinesLieOnTheBackground() {
     LoadedScreen s;
     const QString fault = fixture::backgroundStackingFault(s.frm);
@@ -449,10 +407,8 @@ void TstFrmOscilla::markerCaption() {
 }
 
 void TstFrmOscilla::markerShownOnlyAfterTheTrace() {
-    ObservingServices fake;
-    FrmOscilla f;
-    f.Load();
-    f.Show();
+    fixture::ShownScreen<FrmOscilla, ObservingServices> s;
+    FrmOscilla& f = s.frm;
     f.lblpunto->setCaption(QStringLiteral("old"));
 
     bool pumped = false;
@@ -465,7 +421,7 @@ void TstFrmOscilla::markerShownOnlyAfterTheTrace() {
     });
     bool hiddenDuringTrace = false;
     QString captionDuringTrace;
-    fake.onFirstRandom = [&] {
+    s.fake.onFirstRandom = [&] {
         hiddenDuringTrace = f.lblpunto->isHidden();
         captionDuringTrace = f.lblpunto->Caption();
     };
@@ -506,108 +462,6 @@ void TstFrmOscilla::hideShowKeepsValuesNotDrawing() {
     QVERIFY(!f.lblpunto->isHidden());
     QCOMPARE(f.lblY[3]->pos(), QPoint(0, 114));
     QVERIFY(allBlack(f.Picture1->image()));
-}
-
-void TstFrmOscilla::navigation_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("toAttractor");
-    QTest::addColumn<int>("toButterfly");
-    QTest::addColumn<int>("ends");
-    QTest::addColumn<bool>("stillShown");
-
-    QTest::newRow("Indietro") << "CmdIndietro" << 1 << 0 << 0 << false;
-    QTest::newRow("Effetto farfalla") << "Command3" << 0 << 1 << 0 << false;
-    QTest::newRow("Fine") << "CmdFine" << 0 << 0 << 1 << true;
-}
-
-void TstFrmOscilla::navigation() {
-    QFETCH(QString, button);
-    QFETCH(int, toAttractor);
-    QFETCH(int, toButterfly);
-    QFETCH(int, ends);
-    QFETCH(bool, stillShown);
-
-    LoadedScreen s;
-    s.frm.Show();
-    QSignalSpy attractor(&s.frm, &FrmOscilla::showAttractorScreen);
-    QSignalSpy butterfly(&s.frm, &FrmOscilla::showButterflyScreen);
-    QWidget* pressed = s.frm.findChild<QWidget*>(button);
-    QVERIFY(pressed);
-    QTest::mouseClick(pressed, Qt::LeftButton);
-    QCOMPARE(attractor.count(), toAttractor);
-    QCOMPARE(butterfly.count(), toButterfly);
-    QCOMPARE(s.fake.ends, ends);
-    QCOMPARE(s.frm.isVisible(), stillShown);
-}
-
-// The order the keys follow is the layout's: the plot and the R box sit
-// between the navigation buttons and the plot's own buttons.
-void TstFrmOscilla::tabReachesEveryButton() {
-    LoadedScreen s;
-    FrmOscilla& f = s.frm;
-    f.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    const QList<QWidget*> expected = {f.CmdIndietro, f.CmdFine,  f.Picture1,     f.txtR,
-                                      f.cmdTraccia,  f.Command1, f.cmdLogistica, f.Command3};
-    const QList<QWidget*> stops = tabWalk();
-    QCOMPARE(stops, expected);
-    const auto buttons = f.findChildren<platform::CommandButton*>();
-    QCOMPARE(buttons.size(), 6);
-    for (platform::CommandButton* button : buttons)
-        QVERIFY2(stops.contains(button), qPrintable(button->Caption()));
-    QCOMPARE(QApplication::focusWidget(), f.CmdIndietro);
-}
-
-void TstFrmOscilla::focusRingLeavesTheCaption_data() {
-    QTest::addColumn<QString>("name");
-    for (const char* name :
-         {"CmdIndietro", "Command3", "cmdTraccia", "cmdLogistica", "Command1", "CmdFine"})
-        QTest::newRow(name) << QString::fromLatin1(name);
-}
-
-void TstFrmOscilla::focusRingLeavesTheCaption() {
-    QFETCH(QString, name);
-    LoadedScreen s;
-    s.frm.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&s.frm));
-    auto* button = s.frm.findChild<platform::CommandButton*>(name);
-    QVERIFY(button);
-    const QString fault = focusRingFault(button, s.frm.Picture1);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-}
-
-void TstFrmOscilla::spacePressesTheFocusedButton_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("toAttractor");
-    QTest::addColumn<int>("toButterfly");
-    QTest::addColumn<int>("ends");
-    QTest::addColumn<bool>("drawn");
-
-    QTest::newRow("Indietro") << "CmdIndietro" << 1 << 0 << 0 << false;
-    QTest::newRow("Fine") << "CmdFine" << 0 << 0 << 1 << false;
-    QTest::newRow("Traccia") << "cmdTraccia" << 0 << 0 << 0 << true;
-    QTest::newRow("Effetto farfalla") << "Command3" << 0 << 1 << 0 << false;
-}
-
-void TstFrmOscilla::spacePressesTheFocusedButton() {
-    QFETCH(QString, button);
-    QFETCH(int, toAttractor);
-    QFETCH(int, toButterfly);
-    QFETCH(int, ends);
-    QFETCH(bool, drawn);
-
-    LoadedScreen s;
-    s.frm.txtR->setText(QStringLiteral("3.5"));
-    s.frm.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&s.frm));
-    QSignalSpy attractor(&s.frm, &FrmOscilla::showAttractorScreen);
-    QSignalSpy butterfly(&s.frm, &FrmOscilla::showButterflyScreen);
-    QVERIFY(tabTo(s.frm.findChild<QWidget*>(button)));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(attractor.count(), toAttractor);
-    QCOMPARE(butterfly.count(), toButterfly);
-    QCOMPARE(s.fake.ends, ends);
-    QCOMPARE(!allBlack(s.frm.Picture1->image()), drawn);
 }
 
 QTEST_MAIN(TstFrmOscilla)

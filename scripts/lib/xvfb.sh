@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Autori di Attrattori
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts that draw on a virtual display of their own.
 #   xvfb_start NAME [SCREEN]
 #                     starts Xvfb on a free display (Xvfb picks the number and

@@ -1,0 +1,38 @@
+# SPDX-FileCopyrightText: 2026 Autori di Attrattori
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Sourced by the commands in scripts/ and .ci/run: the Debian packages each
+# of them needs, and the function that installs the missing ones, with sudo
+# when not root.
+#   attrattori_install_missing PACKAGE...
+
+# To build the program and run it: compiler, build tools, Qt, and the fonts
+# and locales its screens are drawn with.
+attrattori_build_packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  fonts-liberation fonts-dejavu-core locales
+)
+
+# What the test suite needs on top: the validators of the menu entry and of
+# the description, the tools that build and check the Debian package, and for
+# the real-window and projector-action tests an X server of their own, a hand
+# on the mouse and keys, the real clipboard, and the X headers of a helper.
+attrattori_test_packages=(
+  desktop-file-utils appstream
+  dpkg-dev file lintian
+  xvfb xdotool xclip libx11-dev
+)
+
+attrattori_install_missing() {
+  local wanted=("$@") missing=() pkg
+  for pkg in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "attrattori: installing ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
