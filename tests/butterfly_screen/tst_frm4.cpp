@@ -404,9 +404,10 @@ void TstFrm4::tabReachesEveryButton() {
     QVERIFY(stops.contains(s.frm.optRosso));
     QVERIFY(stops.contains(s.frm.txtx0));
     // In reading order, from the first button, which has the focus when shown;
-    // of the colours, Tab stops at the chosen one only.
-    const QList<QWidget*> order = {s.frm.cmdEnd,   s.frm.Command2, s.frm.cmdVai,
-                                   s.frm.Command1, s.frm.optRosso, s.frm.txtx0};
+    // of the colours, Tab stops at the chosen one only; the plot comes last,
+    // for a screen reader to read what it shows.
+    const QList<QWidget*> order = {s.frm.cmdEnd,   s.frm.Command2, s.frm.cmdVai, s.frm.Command1,
+                                   s.frm.optRosso, s.frm.txtx0,    s.frm.pic1};
     QCOMPARE(stops, order);
 }
 

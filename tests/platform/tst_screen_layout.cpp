@@ -139,8 +139,9 @@ void TstScreenLayout::placesInsideAContainer() {
 
 void TstScreenLayout::backgroundRowsAndLinesLieLowest() {
     Screen s;
+    // The ring of a focused plot goes over everything.
     QCOMPARE(stacking(s.form), (QStringList{"axisTip", "axis", "lowest", "under", "first", "plot",
-                                            "held", "link", "box", "frame"}));
+                                            "held", "link", "box", "frame", "plotFocusRing"}));
 }
 
 void TstScreenLayout::tabOrderFollowsThePositions() {
