@@ -1058,14 +1058,13 @@ void TstFrmAttrattori::linkFromTheKeyboard() {
     QVERIFY(s.fake.messages.isEmpty());
 }
 
-// The focused link is underlined below its caption; the name a screen reader
-// announces says where it leads.
+// The focused link is underlined below its caption; the description a screen
+// reader reads with its caption says where it leads.
 void TstFrmAttrattori::linkShowsItsFocus() {
     ActiveScreen s;
     QVERIFY(s.ready());
     platform::Label* link = s.frm.lblsito;
-    QVERIFY(link->accessibleName().startsWith(QStringLiteral("Apri la pagina del sito ")));
-    QVERIFY(link->accessibleName().endsWith(pageUrl));
+    QCOMPARE(link->accessibleDescription(), pageUrl);
 
     // Painted on the screen's own background, as the link shows.
     const auto face = [&] {
