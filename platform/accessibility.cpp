@@ -16,7 +16,7 @@ namespace platform {
 namespace {
 
 // Dynamic properties: the interface of a widget is made once, the first time
-// a screen reader asks, from what the widget says of itself then.
+// it is asked for, from what the widget says of itself then.
 constexpr const char* hiddenProperty = "attrattori_hidden_from_accessibility";
 constexpr const char* linkProperty = "attrattori_link";
 
@@ -119,6 +119,11 @@ bool hiddenFromAccessibility(const QWidget* widget) {
 
 void markAsLink(Label* label) {
     label->setProperty(linkProperty, true);
+    // Qt makes a widget's interface the first time it tells of a change, and a
+    // label tells of its first caption as it is made: that interface, a plain
+    // label's, goes, and the next one asked for is the link's.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 bool markedAsLink(const QWidget* widget) {

@@ -17,13 +17,13 @@ class Label;
 void installAccessibility();
 
 // Leaves the widget out of its screen's accessible children: it is drawn,
-// never read. Set before the screen is first shown to a screen reader.
+// never read.
 void hideFromAccessibility(QWidget* widget);
 bool hiddenFromAccessibility(const QWidget* widget);
 
 // A label that a screen reader meets as a link: its caption is its name, its
 // accessible description says where it leads, and its press action raises
-// Click. Set before the label is first shown to a screen reader.
+// Click. Set before the screen is first shown to a screen reader.
 void markAsLink(Label* label);
 bool markedAsLink(const QWidget* widget);
 
