@@ -9,8 +9,13 @@ attrattori_packages=(
 )
 
 # What the real-window test needs on top: an X server of its own, a hand on
-# the mouse and keys, the real clipboard, and the X headers of its helper.
-attrattori_test_packages=(xvfb xdotool xclip libx11-dev)
+# the mouse and keys, the real clipboard, and the X headers of its helper;
+# and the accessibility tests: a private D-Bus session, the accessibility bus
+# and the client library a screen reader reads the tree with.
+attrattori_test_packages=(
+  xvfb xdotool xclip libx11-dev
+  at-spi2-core dbus-daemon dbus-bin python3-pyatspi
+)
 
 attrattori_install_missing() {
   local wanted=("$@") missing=() pkg
