@@ -104,13 +104,13 @@ void Label::paintEvent(QPaintEvent* event) {
     if (!hasFocus())
         return;
     // An underline under the caption, on the label's last row: below the
-    // glyphs, so that it never crosses them. Filled, not stroked, so that it
-    // keeps its logical pixel of height on a high-density screen.
+    // glyphs, so that it never crosses them. In black and white dots, as the
+    // other focus rings: the link's own blue hardly shows on the navy screen.
     const QRect room = contentsRect();
     const int textWidth = std::min(room.width(), fontMetrics().horizontalAdvance(text()));
     const int left = style_.alignRight ? room.right() - textWidth + 1 : room.left();
     QPainter painter(this);
-    painter.fillRect(left, room.bottom(), textWidth, 1, QColor(foreColor_));
+    drawFocusRing(painter, QRect(left, room.bottom(), textWidth, 1));
 }
 
 CommandButton::CommandButton(QWidget* parent, const QString& caption, QRgb backColor,
