@@ -11,6 +11,9 @@
 #include <QAccessibleWidget>
 #include <QList>
 
+#include <algorithm>
+#include <limits>
+
 namespace platform {
 
 namespace {
@@ -19,6 +22,13 @@ namespace {
 // it is asked for, from what the widget says of itself then.
 constexpr const char* hiddenProperty = "attrattori_hidden_from_accessibility";
 constexpr const char* linkProperty = "attrattori_link";
+constexpr const char* readingProperty = "attrattori_reading_position";
+
+int readingPosition(const QWidget* widget) {
+    bool positioned = false;
+    const int position = widget->property(readingProperty).toInt(&positioned);
+    return positioned ? position : std::numeric_limits<int>::max();
+}
 
 // A screen: a frame, as a screen reader announces a window, named by its
 // caption (Qt names a window by its title). Its children are its controls,
@@ -50,6 +60,9 @@ private:
             if (w != nullptr && !w->isWindow() && !hiddenFromAccessibility(w))
                 children.append(w);
         }
+        std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
+            return readingPosition(a) < readingPosition(b);
+        });
         return children;
     }
 };
@@ -115,6 +128,10 @@ void hideFromAccessibility(QWidget* widget) {
 
 bool hiddenFromAccessibility(const QWidget* widget) {
     return widget->property(hiddenProperty).toBool();
+}
+
+void setReadingPosition(QWidget* widget, int position) {
+    widget->setProperty(readingProperty, position);
 }
 
 void markAsLink(Label* label) {

@@ -21,6 +21,11 @@ void installAccessibility();
 void hideFromAccessibility(QWidget* widget);
 bool hiddenFromAccessibility(const QWidget* widget);
 
+// Where the widget comes when a screen reader reads its screen's controls one
+// after another: in the order of these positions, not the order they lie in
+// (labels under buttons, lines under all). Widgets without one come last.
+void setReadingPosition(QWidget* widget, int position);
+
 // A label that a screen reader meets as a link: its caption is its name, its
 // accessible description says where it leads, and its press action raises
 // Click. Set before the screen is first shown to a screen reader.

@@ -250,6 +250,8 @@ void buildScreen(QWidget& form, const ScreenLayout& layout) {
                            static_cast<float>(twipsToPixels(row.twips.y())));
         nameControl(widget, row.name, row.member, named);
         makeAccessible(widget, row);
+        // A screen reader reads the controls in the rows' order.
+        setReadingPosition(widget, static_cast<int>(named.size()));
         if (row.tab > 0 && !tabStops.emplace(row.tab, widget).second)
             qFatal("layout: %s has the tab position of another control", row.name);
         // Qt would put it in the tab order by itself, in the rows' order.

@@ -180,6 +180,7 @@ void TstAccessibility::tree_data() {
     QTest::addColumn<Screen>("screen");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<Tree>("expected");
+    QTest::addColumn<QStringList>("readingOrder"); // of the window's first and last children
 
     using R = QAccessible::Role;
     const R button = QAccessible::Button;
@@ -219,7 +220,8 @@ void TstAccessibility::tree_data() {
                 {"cmdEnd", {button, "FINE"}},
                 {"Label3", {label, "Tutte le informazioni sul sito"}},
                 {"lblsito", {QAccessible::Link, site}},
-                {"Label6", {label, ownCaption}}};
+                {"Label6", {label, ownCaption}}}
+        << QStringList{"cmdAvanti", "Pic1", "Pic2", "Label9(0)", "Label3", "lblsito", "Label6"};
 
     QTest::newRow("sensitivity screen")
         << Screen::Sensitivity << "Attrattori e curva logistica - dal sito " + site
@@ -240,7 +242,8 @@ void TstAccessibility::tree_data() {
                 {"Label2", {label, "O"}},
                 {"Label3", {label, "1"}},
                 {"Label4", {label, ownCaption}},
-                {"Label5", {label, ownCaption}}};
+                {"Label5", {label, ownCaption}}}
+        << QStringList{"CmdIndietro", "Command3", "cmdTraccia", "Label3", "Label4", "Label5"};
 
     QTest::newRow("butterfly screen")
         << Screen::Butterfly << "Effetto farfalla - dal sito " + site
@@ -257,7 +260,8 @@ void TstAccessibility::tree_data() {
                 {"txtx0", {text, "Punto di partenza"}},
                 {"pic1", {chart, "Orbita per R = 4"}},
                 {"pic1/lblpunto", {label, ""}},
-                {"Label2", {label, ownCaption}}};
+                {"Label2", {label, ownCaption}}}
+        << QStringList{"cmdEnd", "Command2", "cmdVai", "txtx0", "pic1", "Label2"};
 }
 
 // The window is a frame named by its caption; every control is in the tree
@@ -266,6 +270,7 @@ void TstAccessibility::tree() {
     QFETCH(Screen, screen);
     QFETCH(QString, caption);
     QFETCH(Tree, expected);
+    QFETCH(QStringList, readingOrder);
 
     Program program;
     QWidget& form = program.screen(screen);
@@ -287,6 +292,16 @@ void TstAccessibility::tree() {
         QVERIFY2(seen.name == wanted->second.name, qPrintable(path + ": named " + seen.name));
     }
     QCOMPARE(tree.size(), expected.size());
+
+    // Read in the layout's order, as the eye reads the screen, not in the
+    // order the controls lie in.
+    QStringList children;
+    for (int i = 0; i < window->childCount(); ++i)
+        children << window->child(i)->object()->objectName();
+    const qsizetype tail = readingOrder.size() / 2;
+    QCOMPARE(children.first(readingOrder.size() - tail),
+             readingOrder.first(readingOrder.size() - tail));
+    QCOMPARE(children.last(tail), readingOrder.last(tail));
 
     // The lines are there, drawn, and out of the tree, for the mouse too.
     const auto lines = form.findChildren<platform::LineControl*>();
