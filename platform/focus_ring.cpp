@@ -8,12 +8,13 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QRadioButton>
 
 namespace platform {
 
 namespace {
 
-constexpr int ringWidth = 2;
+constexpr int plotRingWidth = 2;
 
 } // namespace
 
@@ -33,8 +34,13 @@ void drawFocusRing(QPainter& painter, const QRect& area) {
     }
 }
 
-PlotFocusRing::PlotFocusRing(QWidget* screen) : QWidget(screen) {
-    setObjectName(QStringLiteral("plotFocusRing"));
+bool FocusRing::rings(const QWidget* control) {
+    return qobject_cast<const PictureBox*>(control) != nullptr ||
+           qobject_cast<const QRadioButton*>(control) != nullptr;
+}
+
+FocusRing::FocusRing(QWidget* screen) : QWidget(screen) {
+    setObjectName(QStringLiteral("focusRing"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -44,21 +50,27 @@ PlotFocusRing::PlotFocusRing(QWidget* screen) : QWidget(screen) {
             [this](QWidget*, QWidget* now) { follow(now); });
 }
 
-void PlotFocusRing::follow(QWidget* focused) {
-    auto* plot = qobject_cast<PictureBox*>(focused);
-    if (plot == nullptr || plot->parentWidget() != parentWidget()) {
+void FocusRing::follow(QWidget* focused) {
+    if (focused == nullptr || !rings(focused) || focused->window() != window()) {
         hide();
         return;
     }
-    setGeometry(plot->geometry().adjusted(-ringWidth, -ringWidth, ringWidth, ringWidth));
+    const bool plot = qobject_cast<PictureBox*>(focused) != nullptr;
+    // An option's box may run under its neighbour: the ring holds only what
+    // the option draws, its indicator and caption.
+    const QSize size = plot ? focused->size() : focused->sizeHint().boundedTo(focused->size());
+    const QRect place(focused->mapTo(parentWidget(), QPoint(0, 0)), size);
+    width_ = plot ? plotRingWidth : 1;
+    setGeometry(plot ? place.adjusted(-width_, -width_, width_, width_) : place);
     raise();
     show();
+    update();
 }
 
-void PlotFocusRing::paintEvent(QPaintEvent*) {
-    // Only the ring is painted: the plot inside it shows through.
+void FocusRing::paintEvent(QPaintEvent*) {
+    // Only the ring is painted: the control inside it shows through.
     QPainter painter(this);
-    for (int i = 0; i < ringWidth; ++i)
+    for (int i = 0; i < width_; ++i)
         drawFocusRing(painter, rect().adjusted(i, i, -i, -i));
 }
 

@@ -282,17 +282,17 @@ void buildScreen(QWidget& form, const ScreenLayout& layout) {
     // A tab stop takes the focus from Tab and from a click, plots and the
     // link included.
     QWidget* previous = nullptr;
-    bool plotTakesFocus = false;
+    bool ringed = false;
     for (const auto& [position, widget] : tabStops) {
         if (!(widget->focusPolicy() & Qt::TabFocus))
             widget->setFocusPolicy(Qt::StrongFocus);
-        plotTakesFocus = plotTakesFocus || qobject_cast<PictureBox*>(widget) != nullptr;
+        ringed = ringed || FocusRing::rings(widget);
         if (previous != nullptr)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
-    if (plotTakesFocus)
-        new PlotFocusRing(&form);
+    if (ringed)
+        new FocusRing(&form);
     if (!tabStops.empty())
         tabStops.begin()->second->setFocus();
 }

@@ -143,7 +143,7 @@ struct ScreenLayout {
 
 // Builds the screen's controls on the form; the first tab stop gets the
 // focus. The lines are left out of the accessibility tree, and a focused plot
-// is ringed, as it draws no focus of its own. Stops the program on a table
+// or option button is ringed (FocusRing). Stops the program on a table
 // fault (a repeated name or tab position, an unknown container or labelled
 // control, a member of the wrong type, a button, text box or option without a
 // tab position): no screen can be built from it.

@@ -153,8 +153,8 @@ private slots:
     void descriptions();
     void descriptionsForgetADrawingGoneWithTheScreen();
     void messageBoxIsAnAlert();
-    void focusedPlotIsRinged_data();
-    void focusedPlotIsRinged();
+    void focusedPlotOrOptionIsRinged_data();
+    void focusedPlotOrOptionIsRinged();
     void captionChangesAreTold();
     void diagramsTellOnceWhenDone();
 
@@ -566,36 +566,43 @@ void TstAccessibility::messageBoxIsAnAlert() {
     QCOMPARE(text, QStringLiteral("Inserire un numero positivo minore di 4"));
 }
 
-void TstAccessibility::focusedPlotIsRinged_data() {
+void TstAccessibility::focusedPlotOrOptionIsRinged_data() {
     QTest::addColumn<Screen>("screen");
-    QTest::addColumn<QString>("plot");
+    QTest::addColumn<QString>("control");
     QTest::newRow("Pic1") << Screen::Attractor << "Pic1";
     QTest::newRow("Pic2") << Screen::Attractor << "Pic2";
     QTest::newRow("Picture1") << Screen::Sensitivity << "Picture1";
     QTest::newRow("pic1") << Screen::Butterfly << "pic1";
+    QTest::newRow("optRosso") << Screen::Butterfly << "optRosso";
 }
 
 // A plot draws no focus of its own: a ring of black and white dots two
 // pixels wide goes round it on the navy background while it has the focus,
-// and nothing else of the screen changes.
-void TstAccessibility::focusedPlotIsRinged() {
+// and nothing else of the screen changes. An option button's faint focus of
+// its own gets a ring of one pixel round its indicator and caption, as its
+// neighbour lies close.
+void TstAccessibility::focusedPlotOrOptionIsRinged() {
     QFETCH(Screen, screen);
-    QFETCH(QString, plot);
+    QFETCH(QString, control);
     Program program;
     QWidget& form = program.screen(screen);
     static_cast<platform::Form&>(form).Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* box = form.findChild<QWidget*>(plot);
+    auto* focusable = form.findChild<QWidget*>(control);
+    const bool plot = qobject_cast<platform::PictureBox*>(focusable) != nullptr;
     // The control that had the focus loses its own ring.
     QWidget* previous = QApplication::focusWidget();
-    QVERIFY(previous && previous != box);
+    QVERIFY(previous && previous != focusable);
     const QRect previousPlace(previous->mapTo(&form, QPoint(0, 0)), previous->size());
+    const QSize size =
+        plot ? focusable->size() : focusable->sizeHint().boundedTo(focusable->size());
+    const QRect place(focusable->mapTo(&form, QPoint(0, 0)), size);
+    const QRect outer = plot ? place.adjusted(-2, -2, 2, 2) : place;
+    const QRect inner = plot ? place : place.adjusted(1, 1, -1, -1);
     const QImage before = form.grab().toImage();
-    box->setFocus();
-    QVERIFY(box->hasFocus());
+    focusable->setFocus();
+    QVERIFY(focusable->hasFocus());
     const QImage focused = form.grab().toImage();
-    const QRect inner = box->geometry();
-    const QRect outer = inner.adjusted(-2, -2, 2, 2);
     int black = 0;
     int white = 0;
     for (int y = 0; y < before.height(); ++y)
@@ -604,7 +611,7 @@ void TstAccessibility::focusedPlotIsRinged() {
             if (outer.contains(p) && !inner.contains(p)) {
                 black += focused.pixel(p) == qRgb(0, 0, 0) ? 1 : 0;
                 white += focused.pixel(p) == qRgb(255, 255, 255) ? 1 : 0;
-            } else if (!previousPlace.contains(p)) {
+            } else if (!previousPlace.contains(p) && (plot || !inner.contains(p))) {
                 QCOMPARE(focused.pixel(p), before.pixel(p));
             }
         }

@@ -141,7 +141,7 @@ void TstScreenLayout::backgroundRowsAndLinesLieLowest() {
     Screen s;
     // The ring of a focused plot goes over everything.
     QCOMPARE(stacking(s.form), (QStringList{"axisTip", "axis", "lowest", "under", "first", "plot",
-                                            "held", "link", "box", "frame", "plotFocusRing"}));
+                                            "held", "link", "box", "frame", "focusRing"}));
 }
 
 void TstScreenLayout::tabOrderFollowsThePositions() {
