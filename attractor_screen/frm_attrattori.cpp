@@ -29,7 +29,9 @@ const QString helpText = QStringLiteral(
     "all'effetto farfalla. Clicca su Traccia attrattori per uno studio più approfondito degli "
     "attrattori al variare del punto di partenza");
 
-const QString pagePath = QStringLiteral("/FRATTALI/farfalla.htm");
+QString pageAddress() {
+    return QString::fromLatin1(siteUrl) + QStringLiteral("/FRATTALI/farfalla.htm");
+}
 
 } // namespace
 
@@ -40,8 +42,9 @@ frmAttrattori::frmAttrattori()
     // A missing picture leaves the box black.
     // Named format: no other image plugin is loaded to probe the file.
     Pic2->setPicture(QImage(QStringLiteral(":/pic2_background.jpg"), "JPG"));
-    lblsito->setAccessibleName(QStringLiteral("Apri la pagina del sito ") +
-                               QString::fromLatin1(siteUrl) + pagePath);
+    // A screen reader reads the caption as the link's name, and where it leads.
+    lblsito->setAccessibleDescription(pageAddress());
+    plotsText_.emplace(*Pic1, *Pic2);
 
     connect(cmdAvanti, &QPushButton::clicked, this, &frmAttrattori::cmdAvanti_Click);
     connect(cmdEnd, &QPushButton::clicked, this, &frmAttrattori::cmdEnd_Click);
@@ -82,6 +85,7 @@ void frmAttrattori::CmdInizio_Click() {
     LblDiff->setCaption(QString());
     lblRis->setCaption(QString());
     drawDiagonalAndParabola(*Pic1, R);
+    plotsText_->parabola(R);
 }
 
 void frmAttrattori::CmdSpirale_Click() {
@@ -91,8 +95,11 @@ void frmAttrattori::CmdSpirale_Click() {
         return;
     // The search lives on this stack frame and holds no pointer: handlers that
     // run inside its waits, a second search included, cannot leave it dangling.
-    CobwebSearch search(parseDecimalText(Text1->text()), x0);
+    const double r = parseDecimalText(Text1->text());
+    const float from = x0;
+    CobwebSearch search(r, from);
     search.start(*Pic1);
+    plotsText_->cobwebStep(r, from, 0);
     waitSeconds(firstWait);
     search.firstAcross(*Pic1);
     for (;;) {
@@ -101,6 +108,7 @@ void frmAttrattori::CmdSpirale_Click() {
         // A value that no longer fits a Single cannot be drawn: the search ends there.
         if (!search.drawStep(*Pic1, *Pic2))
             return;
+        plotsText_->cobwebStep(r, from, search.stepNumber());
         lblRis->setCaption(QStringLiteral("y") + numberToSignedText(int(search.stepNumber())) +
                            QStringLiteral(" = ") + numberToSignedText(search.value()));
         LblDiff->setCaption(QStringLiteral("delta = ") + numberToSignedText(search.change()));
@@ -129,12 +137,14 @@ void frmAttrattori::logistica() {
     Pic2->Refresh();
     Pic2->setDrawWidth(1);
     drawBifurcation(*Pic2, diagramOrange);
+    plotsText_->diagram();
 }
 
 void frmAttrattori::Pic1_MouseDown(int, int, float X, float Y) {
     Pic1->Circle(X, Y, markerRadius, rgb(0, 256, 0));
     x0 = static_cast<float>(X / Pic1->ScaleWidth());
     Label1->setCaption(formatNumber(x0, QStringLiteral("0.0")));
+    plotsText_->startPoint(x0);
 }
 
 void frmAttrattori::Pic2_MouseDown(int, int, float X, float Y) {
@@ -142,6 +152,7 @@ void frmAttrattori::Pic2_MouseDown(int, int, float X, float Y) {
     const double r = chosenR(X, Pic2->ScaleWidth());
     pumpEvents();
     Lblx->setCaption(QStringLiteral("R=") + formatNumber(r, QStringLiteral("0.00")));
+    plotsText_->chosenR(r);
     Text1->setText(numberToText(r));
     emit rChosen(numberToText(r));
 }
@@ -158,5 +169,5 @@ void frmAttrattori::Form_MouseMove() {
 
 void frmAttrattori::lblsito_Click() {
     // Through the desktop services, never a shell; a failure shows nothing.
-    openUrl(QUrl(QString::fromLatin1(siteUrl) + pagePath));
+    openUrl(QUrl(pageAddress()));
 }

@@ -2,6 +2,7 @@
 // The attractor screen: the parabola and the cobweb search on the left plot,
 // the bifurcation diagram and the choice of R on the right one, the site link.
 
+#include "attractor_plots_text.h"
 #include "controls.h"
 #include "form.h"
 #include "line_control.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class frmAttrattori : public platform::Form {
     Q_OBJECT
@@ -86,4 +88,7 @@ private:
     platform::ScreenLayout layout();
     // The bifurcation diagram over Pic2's background picture.
     void logistica();
+
+    // What the plots show, in words for a screen reader.
+    std::optional<AttractorPlotsText> plotsText_;
 };

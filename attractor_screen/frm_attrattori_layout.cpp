@@ -38,9 +38,11 @@ ScreenLayout frmAttrattori::layout() {
         {
             commandButton("cmdAvanti", "Traccia attrattori", {600, 120, 1575, 375}, sans,
                           navigationBack, 1, cmdAvanti),
-            pictureBox("Pic1", {240, 960, 3375, 3345}, black, noColour, FlatBorder, 2, Pic1),
+            pictureBox("Pic1", {240, 960, 3375, 3345}, black, noColour, FlatBorder, 2, Pic1)
+                .named("Parabola e diagonale"),
             pictureBox("Pic2", {4320, 360, pic2WidthTwips, pic2HeightTwips}, black, pic2Fore,
-                       NoFlags, 3, Pic2),
+                       NoFlags, 3, Pic2)
+                .named("Diagramma di biforcazione"),
             label("Lblx", "", {240, 480, 0, 0}, courier, green, AutoSize, Lblx).in("Pic2"),
             label("Label9(0)", "y", {0, 360, 255, 255}, courierItalic, red, fixed, Label9[0]),
             label("Label9(1)", "x", {4080, 360, 132, 252}, courierItalic, green, fixed, Label9[1]),
@@ -50,7 +52,8 @@ ScreenLayout frmAttrattori::layout() {
             label("Lbl3", "3", {6729, 4320, 0, 0}, courier, green, fitted, Lbl3),
             label("Lbl35", "3.5", {7934, 4320, 0, 0}, courier, green, fitted, Lbl35),
             label("Label8(1)", "R", {9000, 4320, 255, 255}, courierItalic, green, fixed, Label8[1]),
-            label("Label5", "y=", {480, 4680, 0, 0}, largeItalic, red, fitted, Label5),
+            label("Label5", "y=", {480, 4680, 0, 0}, largeItalic, red, fitted, Label5)
+                .labelling("Text1"),
             multiLineTextBox("Text1", "2.000\n", {960, 4680, 732, 288}, courier, red, 4, Text1),
             label("Label2", "x(1-x)", {1680, 4680, 972, 252}, largeItalic, red, fixed, Label2),
             label("Label4", " x iniziale =", {3120, 4680, 1815, 255}, courier, red, fixed, Label4),
@@ -73,7 +76,8 @@ ScreenLayout frmAttrattori::layout() {
             // The link turns bold under the mouse; Enter, Return or Space opens the page.
             label("lblsito", siteUrl, {5640, 6600, 2295, 195}, verdana, linkBlue,
                   HoldsBoldCaption | OnBackground, lblsito)
-                .tabStop(10),
+                .tabStop(10)
+                .asLink(),
             label("Label6", "", {240, 7200, 9015, 975}, regular, helpColour,
                   WordWrap | OnBackground, Label6),
         },

@@ -18,6 +18,7 @@ frm4::frm4() : Form(QStringLiteral("Effetto farfalla - dal sito ") + siteUrl, 78
     buildScreen(*this, layout());
     optRosso->setChecked(true);
     pic1->setDrawWidth(plotDrawWidth);
+    plotText_.emplace(*pic1);
 
     connect(cmdEnd, &QPushButton::clicked, this, &frm4::cmdEnd_Click);
     connect(Command2, &QPushButton::clicked, this, &frm4::Command2_Click);
@@ -66,11 +67,13 @@ void frm4::cmdVai_Click() {
     // Read from a copy: the box keeps the text as typed, comma included.
     const double x0 = parseLeadingNumber(replaceCommas(txtx0->text()));
     drawOrbit(*pic1, x0);
+    plotText_->orbit(pic1->ForeColor(), x0);
 }
 
 void frm4::Command1_Click() {
     pic1->Cls();
     lblpunto->setVisible(false);
+    plotText_->cleared();
 }
 
 void frm4::pic1_MouseDown(int, int, float X, float Y) {

@@ -2,6 +2,7 @@
 // The butterfly screen: the orbit at R = 4 from a typed start point, in a
 // chosen colour over earlier orbits, with a point marker on the plot.
 
+#include "butterfly_plot_text.h"
 #include "controls.h"
 #include "form.h"
 #include "picture_box.h"
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 
 #include <cstdint>
+#include <optional>
 
 class frm4 : public platform::Form {
     Q_OBJECT
@@ -57,4 +59,7 @@ private:
     // The controls, bound to the members above.
     platform::ScreenLayout layout();
     void colore();
+
+    // What the plot shows, in words for a screen reader.
+    std::optional<ButterflyPlotText> plotText_;
 };

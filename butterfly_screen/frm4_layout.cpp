@@ -47,9 +47,12 @@ ScreenLayout frm4::layout() {
                          qRgb(0, 255, 0), 8, optVerde)
                 .in("Frame1"),
             label("Label1", "Punto di partenza", {6120, 120, 1635, 315}, bold, captionOrange,
-                  AutoSize | AlignRight, Label1),
+                  AutoSize | AlignRight, Label1)
+                .labelling("txtx0"),
             textBox("txtx0", "0.123", {6240, 360, 1509, 285}, regular, 9, txtx0),
-            pictureBox("pic1", {120, 840, 7655, 5175}, plotBack, noColour, Sunken3DBorder, 0, pic1),
+            // Last in the tab order, so that a screen reader can reach what it shows.
+            pictureBox("pic1", {120, 840, 7655, 5175}, plotBack, noColour, Sunken3DBorder, 10, pic1)
+                .named("Orbita per R = 4"),
             // Where the hidden marker waits inside the plot.
             label("lblpunto", "", {1080, 360, 45, 195}, regular, markerText, AutoSize, lblpunto)
                 .opaqueOn(markerBack)

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "focus_ring.h"
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -23,23 +24,6 @@ QString cssColour(QRgb c) {
 
 QRect pixels(const QRect& twips) {
     return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
-// The outermost ring of pixels of the area, black and white in turn: visible
-// on any back colour. Filled pixel by pixel rather than stroked, so that on a
-// high-density screen each dot is a whole block of device pixels.
-void drawFocusRing(QPainter& painter, const QRect& area) {
-    const QRect edges[] = {{area.left(), area.top(), area.width(), 1},
-                           {area.left(), area.bottom(), area.width(), 1},
-                           {area.left(), area.top(), 1, area.height()},
-                           {area.right(), area.top(), 1, area.height()}};
-    for (const QRect& edge : edges) {
-        painter.fillRect(edge, Qt::white);
-        for (int y = edge.top(); y <= edge.bottom(); ++y)
-            for (int x = edge.left(); x <= edge.right(); ++x)
-                if ((x + y) % 2 == 0)
-                    painter.fillRect(x, y, 1, 1, Qt::black);
-    }
 }
 
 } // namespace
@@ -120,13 +104,13 @@ void Label::paintEvent(QPaintEvent* event) {
     if (!hasFocus())
         return;
     // An underline under the caption, on the label's last row: below the
-    // glyphs, so that it never crosses them. Filled, not stroked, so that it
-    // keeps its logical pixel of height on a high-density screen.
+    // glyphs, so that it never crosses them. In black and white dots, as the
+    // other focus rings: the link's own blue hardly shows on the navy screen.
     const QRect room = contentsRect();
     const int textWidth = std::min(room.width(), fontMetrics().horizontalAdvance(text()));
     const int left = style_.alignRight ? room.right() - textWidth + 1 : room.left();
     QPainter painter(this);
-    painter.fillRect(left, room.bottom(), textWidth, 1, QColor(foreColor_));
+    drawFocusRing(painter, QRect(left, room.bottom(), textWidth, 1));
 }
 
 CommandButton::CommandButton(QWidget* parent, const QString& caption, QRgb backColor,

@@ -26,7 +26,7 @@ struct LabelStyle {
 // A label that raises Click and MouseMove. It keeps mouse moves to itself,
 // so a move over it never counts as a move over the screen's background.
 // Given a focus policy, it is a link the keyboard can use: Enter, Return and
-// Space raise Click, and an underline shows the focus.
+// Space raise Click, and a dotted underline shows the focus.
 class Label : public QLabel {
     Q_OBJECT
 public:

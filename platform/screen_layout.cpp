@@ -1,6 +1,8 @@
 #include "screen_layout.h"
 
+#include "accessibility.h"
 #include "controls.h"
+#include "focus_ring.h"
 #include "line_control.h"
 #include "picture_box.h"
 #include "twips.h"
@@ -96,6 +98,33 @@ void nameControl(QWidget* widget, const char* name, const ControlMember& member,
         qFatal("layout: the member for %s is not of its kind", name);
 }
 
+// The accessibility column. Names and links are set on each widget as it is
+// built; buddies once every row is built, since a label comes before its box.
+void makeAccessible(QWidget* widget, const ControlRow& row) {
+    if (*row.accessible.name != '\0')
+        widget->setAccessibleName(QString::fromUtf8(row.accessible.name));
+    if (row.accessible.link) {
+        auto* label = qobject_cast<Label*>(widget);
+        if (label == nullptr)
+            qFatal("layout: %s is a link and no label", row.name);
+        markAsLink(label);
+    }
+}
+
+void tieLabels(const ScreenLayout& layout, const QHash<QString, QWidget*>& named) {
+    for (const ControlRow& row : layout.controls) {
+        if (*row.accessible.labelFor == '\0')
+            continue;
+        auto* label = qobject_cast<Label*>(named.value(QString::fromUtf8(row.name)));
+        QWidget* control = named.value(QString::fromUtf8(row.accessible.labelFor));
+        if (label == nullptr || control == nullptr)
+            qFatal("layout: %s names %s, and one of them is missing or no label", row.name,
+                   row.accessible.labelFor);
+        // A screen reader names the control by the label's caption.
+        label->setBuddy(control);
+    }
+}
+
 } // namespace
 
 ControlRow ControlRow::in(const char* containerName) const {
@@ -114,6 +143,24 @@ ControlRow ControlRow::opaqueOn(QRgb backColour) const {
     ControlRow row = *this;
     row.flags |= Opaque;
     row.back = backColour;
+    return row;
+}
+
+ControlRow ControlRow::named(const char* accessibleName) const {
+    ControlRow row = *this;
+    row.accessible.name = accessibleName;
+    return row;
+}
+
+ControlRow ControlRow::labelling(const char* controlName) const {
+    ControlRow row = *this;
+    row.accessible.labelFor = controlName;
+    return row;
+}
+
+ControlRow ControlRow::asLink() const {
+    ControlRow row = *this;
+    row.accessible.link = true;
     return row;
 }
 
@@ -183,6 +230,7 @@ ControlRow optionButton(const char* name, const char* caption, QRect twips, Font
 }
 
 void buildScreen(QWidget& form, const ScreenLayout& layout) {
+    installAccessibility();
     QHash<QString, QWidget*> named;
     std::map<int, QWidget*> tabStops;
     std::vector<QWidget*> onBackground;
@@ -201,6 +249,9 @@ void buildScreen(QWidget& form, const ScreenLayout& layout) {
             box->moveChild(widget, static_cast<float>(twipsToPixels(row.twips.x())),
                            static_cast<float>(twipsToPixels(row.twips.y())));
         nameControl(widget, row.name, row.member, named);
+        makeAccessible(widget, row);
+        // A screen reader reads the controls in the rows' order.
+        setReadingPosition(widget, static_cast<int>(named.size()));
         if (row.tab > 0 && !tabStops.emplace(row.tab, widget).second)
             qFatal("layout: %s has the tab position of another control", row.name);
         // Qt would put it in the tab order by itself, in the rows' order.
@@ -215,8 +266,11 @@ void buildScreen(QWidget& form, const ScreenLayout& layout) {
         auto* line = new LineControl(&form, row.from.x(), row.from.y(), row.to.x(), row.to.y(),
                                      row.colour, row.width);
         nameControl(line, row.name, row.member, named);
+        // Drawn, never read: a screen reader would walk through tiny unnamed pieces.
+        hideFromAccessibility(line);
         lines.push_back(line);
     }
+    tieLabels(layout, named);
 
     // Each lower() puts a control under all others, so the last row lowered
     // lies lowest: the labels in their rows' order, then the lines under them.
@@ -228,13 +282,17 @@ void buildScreen(QWidget& form, const ScreenLayout& layout) {
     // A tab stop takes the focus from Tab and from a click, plots and the
     // link included.
     QWidget* previous = nullptr;
+    bool ringed = false;
     for (const auto& [position, widget] : tabStops) {
         if (!(widget->focusPolicy() & Qt::TabFocus))
             widget->setFocusPolicy(Qt::StrongFocus);
+        ringed = ringed || FocusRing::rings(widget);
         if (previous != nullptr)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
+    if (ringed)
+        new FocusRing(&form);
     if (!tabStops.empty())
         tabStops.begin()->second->setFocus();
 }

@@ -53,6 +53,13 @@ struct FontSpec {
     FontStyle style = {};
 };
 
+// What a screen reader is told of a control beyond its kind and caption.
+struct AccessibleColumn {
+    const char* name = "";     // UTF-8; "": the caption, or the label that names it
+    const char* labelFor = ""; // a label: the control it names (its buddy)
+    bool link = false;         // a label that opens a page when clicked
+};
+
 // No colour: a plot keeps its own pen, and a column a kind does not use stays
 // so. Every real colour is opaque, so none is taken for this one.
 constexpr QRgb noColour = 0;
@@ -94,11 +101,15 @@ struct ControlRow {
     // The control it lies in ("" : the form); a picture box places it in its
     // client area.
     const char* container = "";
+    AccessibleColumn accessible = {};
 
     // The same row with one more column set.
     ControlRow in(const char* containerName) const;
     ControlRow tabStop(int position) const;
-    ControlRow opaqueOn(QRgb backColour) const; // a label that fills its back colour
+    ControlRow opaqueOn(QRgb backColour) const;          // a label that fills its back colour
+    ControlRow named(const char* accessibleName) const;  // a plot: what it shows
+    ControlRow labelling(const char* controlName) const; // a label beside a text box
+    ControlRow asLink() const;
 };
 
 ControlRow label(const char* name, const char* caption, QRect twips, FontSpec font, QRgb fore,
@@ -131,9 +142,11 @@ struct ScreenLayout {
 };
 
 // Builds the screen's controls on the form; the first tab stop gets the
-// focus. Stops the program on a table fault (a repeated name or tab
-// position, an unknown container, a member of the wrong type, a button, text
-// box or option without a tab position): no screen can be built from it.
+// focus. The lines are left out of the accessibility tree, and a focused plot
+// or option button is ringed (FocusRing). Stops the program on a table
+// fault (a repeated name or tab position, an unknown container or labelled
+// control, a member of the wrong type, a button, text box or option without a
+// tab position): no screen can be built from it.
 void buildScreen(QWidget& form, const ScreenLayout& layout);
 
 } // namespace platform

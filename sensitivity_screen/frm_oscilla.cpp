@@ -19,6 +19,7 @@ constexpr float axisDivisions = 5.0f;
 FrmOscilla::FrmOscilla()
     : Form(QStringLiteral("Attrattori e curva logistica - dal sito ") + siteUrl, 9465, 7590) {
     buildScreen(*this, layout());
+    plotText_.emplace(*Picture1);
 
     connect(CmdIndietro, &QPushButton::clicked, this, &FrmOscilla::CmdIndietro_Click);
     connect(Command3, &QPushButton::clicked, this, &FrmOscilla::Command3_Click);
@@ -55,16 +56,19 @@ void FrmOscilla::cmdTraccia_Click() {
     txtR->setText(replaceCommas(txtR->text()));
     R = parseLeadingNumber(txtR->text());
     drawHundredthTrace(*Picture1, R, {lastValue, iterate, red, green, blue});
+    plotText_->trace(R);
 }
 
 void FrmOscilla::cmdLogistica_Click() {
     Picture1->setDrawWidth(1);
     drawColouredBifurcation(*Picture1);
+    plotText_->colouredDiagram();
 }
 
 void FrmOscilla::Command1_Click() {
     Picture1->Cls();
     lblpunto->setVisible(false);
+    plotText_->cleared();
 }
 
 void FrmOscilla::CmdFine_Click() {

@@ -7,11 +7,13 @@
 #include "line_control.h"
 #include "picture_box.h"
 #include "screen_layout.h"
+#include "sensitivity_plot_text.h"
 
 #include <QLineEdit>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class FrmOscilla : public platform::Form {
     Q_OBJECT
@@ -65,4 +67,7 @@ signals:
 private:
     // The controls and axis lines, bound to the members above.
     platform::ScreenLayout layout();
+
+    // What the plot shows, in words for a screen reader.
+    std::optional<SensitivityPlotText> plotText_;
 };

@@ -52,9 +52,11 @@ ScreenLayout FrmOscilla::layout() {
             commandButton("CmdFine", "Fine", {6240, 0, 975, 255}, bold, backToAttractor, 2,
                           CmdFine),
             label("Label1", "R=", {7800, 120, 495, 255}, courierBold, qRgb(0, 192, 0), rightAligned,
-                  Label1),
+                  Label1)
+                .labelling("txtR"),
             textBox("txtR", "2.00", {8400, 120, 615, 285}, bold, 4, txtR),
-            pictureBox("Picture1", {600, 600, 8535, 5535}, black, axisRed, NoFlags, 3, Picture1),
+            pictureBox("Picture1", {600, 600, 8535, 5535}, black, axisRed, NoFlags, 3, Picture1)
+                .named("Valore al centesimo passaggio"),
             label("lblpunto", "", {1680, 840, 45, 195}, regular, defaultText, AutoSize, lblpunto)
                 .opaqueOn(markerBack)
                 .in("Picture1"),

@@ -17,11 +17,14 @@ attrattori_build_packages=(
 # What the test suite needs on top: the validators of the menu entry and of
 # the description, the tools that build and check the Debian package, and for
 # the real-window and projector-action tests an X server of their own, a hand
-# on the mouse and keys, the real clipboard, and the X headers of a helper.
+# on the mouse and keys, the real clipboard, and the X headers of a helper;
+# and for the accessibility tests a private D-Bus session, the accessibility
+# bus and the client library a screen reader reads the tree with.
 attrattori_test_packages=(
   desktop-file-utils appstream
   dpkg-dev file lintian
   xvfb xdotool xclip libx11-dev
+  at-spi2-core dbus-daemon dbus-bin python3-pyatspi
 )
 
 attrattori_install_missing() {

@@ -131,10 +131,12 @@ void TstKeysAndButtons::focusOrder_data() {
     // buttons and the plot's own buttons.
     const QStringList oscilla = {"CmdIndietro", "CmdFine",  "Picture1",     "txtR",
                                  "cmdTraccia",  "Command1", "cmdLogistica", "Command3"};
-    // In reading order; of the colours, Tab stops at the chosen one only.
-    const QStringList farfalla = {"cmdEnd", "Command2", "cmdVai", "Command1", "optRosso", "txtx0"};
+    // In reading order; of the colours, Tab stops at the chosen one only; the
+    // plot comes last, for a screen reader to read what it shows.
+    const QStringList farfalla = {"cmdEnd",   "Command2", "cmdVai", "Command1",
+                                  "optRosso", "txtx0",    "pic1"};
     const QStringList farfallaChain = {"cmdEnd",    "Command2", "cmdVai",   "Command1", "optRosso",
-                                       "optGiallo", "optBlu",   "optVerde", "txtx0"};
+                                       "optGiallo", "optBlu",   "optVerde", "txtx0",    "pic1"};
     for (const bool byTab : {false, true}) {
         const char* walk = byTab ? "Tab" : "focus chain";
         QTest::addRow("frmAttrattori, %s", walk) << "frmAttrattori" << byTab << attrattori << 6;

@@ -875,14 +875,13 @@ void TstFrmAttrattori::linkFromTheKeyboard() {
     QVERIFY(s.fake.messages.isEmpty());
 }
 
-// The focused link is underlined below its caption; the name a screen reader
-// announces says where it leads.
+// The focused link is underlined in dots below its caption; the description a
+// screen reader reads with its caption says where it leads.
 void TstFrmAttrattori::linkShowsItsFocus() {
     ActiveScreen s;
     QVERIFY(s.ready());
     platform::Label* link = s.frm.lblsito;
-    QVERIFY(link->accessibleName().startsWith(QStringLiteral("Apri la pagina del sito ")));
-    QVERIFY(link->accessibleName().endsWith(pageUrl));
+    QCOMPARE(link->accessibleDescription(), pageUrl);
 
     // Painted on the screen's own background, as the link shows.
     const auto face = [&] {
@@ -899,8 +898,10 @@ void TstFrmAttrattori::linkShowsItsFocus() {
         for (int x = 0; x < plain.width(); ++x) {
             if (y < last) {
                 QCOMPARE(focused.pixel(x, y), plain.pixel(x, y));
-            } else if (focused.pixelColor(x, y) == QColor(linkBlue)) {
-                QVERIFY(plain.pixelColor(x, y) != QColor(linkBlue));
+            } else if (focused.pixel(x, y) != plain.pixel(x, y)) {
+                // Black and white dots, which show on the navy screen.
+                const QRgb dot = focused.pixel(x, y);
+                QVERIFY(dot == qRgb(0, 0, 0) || dot == qRgb(255, 255, 255));
                 ++underlined;
             }
         }

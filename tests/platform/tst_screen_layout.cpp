@@ -87,6 +87,14 @@ int buildFaultyTable(const QByteArray& fault) {
         rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, red, 1));
     else if (fault == "no tab")
         rows.push_back(textBox("two", "Due", {0, 300, 900, 300}, bold, 0));
+    else if (fault == "labelling")
+        rows.push_back(
+            label("two", "Due", {0, 300, 900, 300}, bold, red, NoFlags).labelling("box"));
+    else if (fault == "label of a button")
+        rows.push_back(
+            commandButton("two", "Due", {0, 300, 900, 300}, bold, red, 2).labelling("one"));
+    else if (fault == "link")
+        rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, red, 2).asLink());
     buildScreen(form, {rows, {}});
     return 0;
 }
@@ -139,8 +147,9 @@ void TstScreenLayout::placesInsideAContainer() {
 
 void TstScreenLayout::backgroundRowsAndLinesLieLowest() {
     Screen s;
+    // The ring of a focused plot goes over everything.
     QCOMPARE(stacking(s.form), (QStringList{"axisTip", "axis", "lowest", "under", "first", "plot",
-                                            "held", "link", "box", "frame"}));
+                                            "held", "link", "box", "frame", "focusRing"}));
 }
 
 void TstScreenLayout::tabOrderFollowsThePositions() {
@@ -186,6 +195,12 @@ void TstScreenLayout::tableFaultsStopTheProgram_data() {
                                                   << "two has the tab position";
     QTest::newRow("a text box out of the tab order") << "no tab"
                                                      << "two takes the focus";
+    QTest::newRow("a label of an unknown control") << "labelling"
+                                                   << "two names box, and one of them is missing";
+    QTest::newRow("a button as a label") << "label of a button"
+                                         << "two names one, and one of them is missing or no label";
+    QTest::newRow("a button as a link") << "link"
+                                        << "two is a link and no label";
 }
 
 void TstScreenLayout::tableFaultsStopTheProgram() {

@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "attractor_plots_text.h"
+
+#include "runtime.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+using platform::formatNumber;
+using platform::numberToText;
+
+namespace {
+
+// The start point as "x iniziale" shows it.
+QString startText(float x) {
+    return formatNumber(x, QStringLiteral("0.0"));
+}
+
+QString sentence(const QStringList& parts) {
+    QString text = parts.join(QStringLiteral("; "));
+    if (!text.isEmpty())
+        text[0] = text.at(0).toUpper();
+    return text;
+}
+
+} // namespace
+
+QString describeLeftPlot(const LeftPlotDrawing& drawing) {
+    QStringList parts;
+    if (drawing.parabola)
+        parts
+            << QStringLiteral("parabola per R = %1 con la diagonale").arg(numberToText(drawing.r));
+    const bool startIsCobwebs =
+        drawing.cobweb && startText(drawing.cobwebFrom) == startText(drawing.startPoint);
+    if (drawing.startMarked && !startIsCobwebs)
+        parts << QStringLiteral("punto di partenza %1").arg(startText(drawing.startPoint));
+    if (drawing.cobweb) {
+        const QString from = startText(drawing.cobwebFrom);
+        if (drawing.cobwebSteps == 0)
+            parts << QStringLiteral("inizio della ragnatela dal punto %1").arg(from);
+        else if (drawing.cobwebSteps == 1)
+            parts << QStringLiteral("ragnatela di 1 passo dal punto %1").arg(from);
+        else
+            parts << QStringLiteral("ragnatela di %1 passi dal punto %2")
+                         .arg(drawing.cobwebSteps)
+                         .arg(from);
+    }
+    return parts.isEmpty() ? QStringLiteral("Nessun disegno") : sentence(parts);
+}
+
+QString describeRightPlot(const RightPlotDrawing& drawing) {
+    QStringList parts{drawing.diagram ? QStringLiteral("Diagramma di biforcazione disegnato")
+                                      : QStringLiteral("Diagramma di biforcazione in grigio")};
+    for (const CobwebPoints& points : drawing.cobwebPoints)
+        parts << (points.count == 1 ? QStringLiteral("1 valore della ragnatela sopra R = %1")
+                                          .arg(numberToText(points.r))
+                                    : QStringLiteral("%1 valori della ragnatela sopra R = %2")
+                                          .arg(points.count)
+                                          .arg(numberToText(points.r)));
+    if (drawing.chosen)
+        parts << QStringLiteral("scelto R = %1")
+                     .arg(formatNumber(drawing.chosenR, QStringLiteral("0.00")));
+    return sentence(parts);
+}
+
+AttractorPlotsText::AttractorPlotsText(platform::PictureBox& pic1, platform::PictureBox& pic2)
+    : pic1_(
+          pic1, [this] { return describeLeftPlot(left_); }, [this] { left_ = {}; }),
+      pic2_(
+          pic2, [this] { return describeRightPlot(right_); }, [this] { right_ = {}; }) {}
+
+void AttractorPlotsText::parabola(double r) {
+    left_ = {};
+    left_.parabola = true;
+    left_.r = r;
+    pic1_.update();
+}
+
+void AttractorPlotsText::startPoint(float x0) {
+    left_.startMarked = true;
+    left_.startPoint = x0;
+    pic1_.update();
+}
+
+void AttractorPlotsText::cobwebStep(double r, float from, int step) {
+    left_.cobweb = true;
+    left_.cobwebFrom = from;
+    left_.cobwebSteps = step;
+    pic1_.update();
+    if (step == 0)
+        return;
+    auto& points = right_.cobwebPoints;
+    auto same =
+        std::find_if(points.begin(), points.end(), [r](const CobwebPoints& p) { return p.r == r; });
+    if (same == points.end())
+        points.push_back({r, 1});
+    else
+        ++same->count;
+    pic2_.update();
+}
+
+void AttractorPlotsText::diagram() {
+    right_ = {};
+    right_.diagram = true;
+    pic2_.update();
+}
+
+void AttractorPlotsText::chosenR(double r) {
+    right_.chosen = true;
+    right_.chosenR = r;
+    pic2_.update();
+}

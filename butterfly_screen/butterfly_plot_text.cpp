@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "butterfly_plot_text.h"
+
+#include "runtime.h"
+
+#include <QStringList>
+
+namespace {
+
+// By the option that gives the colour.
+QString colourName(QRgb colour) {
+    switch (colour & RGB_MASK) {
+    case qRgb(255, 0, 0) & RGB_MASK:
+        return QStringLiteral("rosso");
+    case qRgb(0, 200, 0) & RGB_MASK:
+        return QStringLiteral("verde");
+    case qRgb(0, 0, 255) & RGB_MASK:
+        return QStringLiteral("blu");
+    case qRgb(255, 160, 0) & RGB_MASK:
+        return QStringLiteral("giallo");
+    default:
+        return QStringLiteral("colore %1, %2, %3")
+            .arg(qRed(colour))
+            .arg(qGreen(colour))
+            .arg(qBlue(colour));
+    }
+}
+
+} // namespace
+
+QString describeOrbitPlot(const OrbitPlotDrawing& drawing) {
+    if (drawing.orbits == 0)
+        return QStringLiteral("Nessuna orbita");
+    QStringList named;
+    for (const DrawnOrbit& orbit : drawing.last)
+        named << QStringLiteral("%1 da %2")
+                     .arg(colourName(orbit.colour), platform::numberToText(orbit.from));
+    const QString count = drawing.orbits == 1 ? QStringLiteral("1 orbita")
+                                              : QStringLiteral("%1 orbite").arg(drawing.orbits);
+    const QString which = drawing.orbits > static_cast<int>(drawing.last.size())
+                              ? QStringLiteral(", le ultime %1: ").arg(drawing.last.size())
+                              : QStringLiteral(": ");
+    return count + which + named.join(QStringLiteral(", "));
+}
+
+ButterflyPlotText::ButterflyPlotText(platform::PictureBox& pic1)
+    : pic1_(
+          pic1, [this] { return describeOrbitPlot(drawing_); }, [this] { drawing_ = {}; }) {}
+
+void ButterflyPlotText::orbit(QRgb colour, double from) {
+    if (!(from >= 0 && from <= 1))
+        return;
+    ++drawing_.orbits;
+    drawing_.last.push_back({colour, from});
+    if (drawing_.last.size() > orbitsNamed)
+        drawing_.last.pop_front();
+    pic1_.update();
+}
+
+void ButterflyPlotText::cleared() {
+    drawing_ = {};
+    pic1_.update();
+}

@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "accessibility.h"
+
+#include "controls.h"
+#include "form.h"
+#include "picture_box.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QList>
+
+#include <algorithm>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+// Dynamic properties: the interface of a widget is made once, the first time
+// it is asked for, from what the widget says of itself then.
+constexpr const char* hiddenProperty = "attrattori_hidden_from_accessibility";
+constexpr const char* linkProperty = "attrattori_link";
+constexpr const char* readingProperty = "attrattori_reading_position";
+
+int readingPosition(const QWidget* widget) {
+    bool positioned = false;
+    const int position = widget->property(readingProperty).toInt(&positioned);
+    return positioned ? position : std::numeric_limits<int>::max();
+}
+
+// A screen: a frame, as a screen reader announces a window, named by its
+// caption (Qt names a window by its title). Its children are its controls,
+// without the decorative ones.
+class ScreenAccessible : public QAccessibleWidget {
+public:
+    explicit ScreenAccessible(QWidget* screen) : QAccessibleWidget(screen, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(readChildren().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> children = readChildren();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(readChildren().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> readChildren() const {
+        QList<QWidget*> children;
+        for (QObject* o : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w != nullptr && !w->isWindow() && !hiddenFromAccessibility(w))
+                children.append(w);
+        }
+        std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
+            return readingPosition(a) < readingPosition(b);
+        });
+        return children;
+    }
+};
+
+// A link: its caption is its name; "press" raises Click, the path of a click.
+class LinkAccessible : public QAccessibleWidget {
+public:
+    explicit LinkAccessible(Label* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return label()->Caption();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction())
+            emit label()->Click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+    QStringList keyBindingsForAction(const QString& actionName) const override {
+        if (actionName == pressAction())
+            return {QStringLiteral("Return"), QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+
+private:
+    Label* label() const { return static_cast<Label*>(widget()); }
+};
+
+QAccessibleInterface* screensFactory(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr)
+        return nullptr;
+    if (className == QLatin1String(Form::staticMetaObject.className()))
+        return new ScreenAccessible(widget);
+    if (className == QLatin1String(PictureBox::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Chart);
+    if (className == QLatin1String(Label::staticMetaObject.className()) && markedAsLink(widget))
+        return new LinkAccessible(static_cast<Label*>(widget));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(screensFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void hideFromAccessibility(QWidget* widget) {
+    widget->setProperty(hiddenProperty, true);
+}
+
+bool hiddenFromAccessibility(const QWidget* widget) {
+    return widget->property(hiddenProperty).toBool();
+}
+
+void setReadingPosition(QWidget* widget, int position) {
+    widget->setProperty(readingProperty, position);
+}
+
+void markAsLink(Label* label) {
+    label->setProperty(linkProperty, true);
+    // Qt makes a widget's interface the first time it tells of a change, and a
+    // label tells of its first caption as it is made: that interface, a plain
+    // label's, goes, and the next one asked for is the link's.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+bool markedAsLink(const QWidget* widget) {
+    return widget->property(linkProperty).toBool();
+}
+
+} // namespace platform

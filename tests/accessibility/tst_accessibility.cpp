@@ -1,0 +1,710 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The three screens as a screen reader meets them through Qt's accessibility
+// interfaces: the role and name of every control, the plots' descriptions
+// after each kind of drawing, the link, the message box, and the events that
+// tell of a caption or a description that changed. The events are recorded
+// only where Qt's accessibility is active (run under the accessibility bus
+// by accessibility_events); offscreen those tests are skipped.
+
+#include "default_locale.h"
+#include "fake_services.h"
+#include "frm4.h"
+#include "frm_attrattori.h"
+#include "frm_oscilla.h"
+#include "line_control.h"
+#include "screen_registry.h"
+#include "services.h"
+#include "site.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString pageUrl = QString::fromLatin1(platform::siteUrl) + "/FRATTALI/farfalla.htm";
+
+enum class Screen { Attractor, Sensitivity, Butterfly };
+
+// A control as the tree shows it: its role and name, by its path of object names.
+struct Seen {
+    QAccessible::Role role;
+    QString name;
+    bool operator==(const Seen& other) const { return role == other.role && name == other.name; }
+};
+using Tree = std::map<QString, Seen>;
+
+// Every accessible below the window, by its path. A text box's own parts (a
+// scroll area's viewport and bars) are the box's business, not the screen's.
+void walk(QAccessibleInterface* parent, const QString& path, Tree& tree) {
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        QVERIFY(child);
+        QCOMPARE(parent->indexOfChild(child), i);
+        QCOMPARE(child->parent()->object(), parent->object());
+        const QString name = path + child->object()->objectName();
+        tree[name] = {child->role(), child->text(QAccessible::Name)};
+        if (child->role() != QAccessible::EditableText)
+            walk(child, name + QLatin1Char('/'), tree);
+    }
+}
+
+struct Recorded {
+    QObject* object;
+    QAccessible::Event type;
+};
+std::vector<Recorded>& recorded() {
+    static std::vector<Recorded> events;
+    return events;
+}
+void record(QAccessibleEvent* event) {
+    recorded().push_back({event->object(), event->type()});
+}
+QString listed() {
+    QStringList out;
+    for (const Recorded& e : recorded())
+        out << QStringLiteral("%1 %2")
+                   .arg(e.object ? e.object->objectName() : QString())
+                   .arg(int(e.type), 0, 16);
+    return out.join(QStringLiteral(", "));
+}
+int count(const QObject* object, QAccessible::Event type) {
+    int n = 0;
+    for (const Recorded& e : recorded())
+        n += e.object == object && e.type == type ? 1 : 0;
+    return n;
+}
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString description(QWidget* widget) {
+    return accessible(widget)->text(QAccessible::Description);
+}
+
+// The program's screens over fake services, in Italian unless told.
+struct Program {
+    explicit Program(const QLocale& locale = QLocale(QLocale::Italian, QLocale::Italy))
+        : language(locale) {
+        screens.start();
+    }
+    frmAttrattori& attrattori() { return screens.attrattori(); }
+    FrmOscilla& oscilla() { return screens.oscilla(); }
+    frm4& farfalla() { return screens.farfalla(); }
+    QWidget& screen(Screen which) {
+        switch (which) {
+        case Screen::Attractor:
+            return attrattori();
+        case Screen::Sensitivity:
+            return oscilla();
+        case Screen::Butterfly:
+            return farfalla();
+        }
+        return attrattori();
+    }
+    // A cobweb search from the start point, stopped so that it draws the given steps.
+    void search(int steps) {
+        fake.onWait = [this, steps](int wait) {
+            // Wait 1 comes before step 1, wait k + 1 before step k.
+            if (wait == steps + 1)
+                attrattori().CmdStop_Click();
+        };
+        attrattori().CmdSpirale_Click();
+        fake.onWait = nullptr;
+        attrattori().CmdStop_Click(); // "Riprendi" back to "Stop"
+    }
+
+    fixture::DefaultLocale language;
+    fixture::FakeServices fake;
+    ScreenRegistry screens;
+    QString seen; // a description read by a lesson while it ran, if it reads one
+};
+
+using Lesson = std::function<void(Program&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Screen)
+Q_DECLARE_METATYPE(Tree)
+Q_DECLARE_METATYPE(Lesson)
+
+class TstAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void tree_data();
+    void tree();
+    void textBoxesAreLabelled_data();
+    void textBoxesAreLabelled();
+    void linkOpensItsPage();
+    void descriptions_data();
+    void descriptions();
+    void descriptionsForgetADrawingGoneWithTheScreen();
+    void messageBoxIsAnAlert();
+    void focusedPlotOrOptionIsRinged_data();
+    void focusedPlotOrOptionIsRinged();
+    void captionChangesAreTold();
+    void diagramsTellOnceWhenDone();
+
+private:
+    void needsActiveAccessibility();
+};
+
+void TstAccessibility::initTestCase() {
+    QAccessible::installUpdateHandler(record);
+    // Under the accessibility bus Qt's bridge turns active once it has found
+    // the bus, which takes a turn of the event loop.
+    (void)QAccessible::isActive();
+    if (qEnvironmentVariableIsSet("ATTRATTORI_ACCESSIBILITY_BUS"))
+        QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000),
+                 "the accessibility bus runs, yet Qt's accessibility is not active");
+}
+
+void TstAccessibility::needsActiveAccessibility() {
+    recorded().clear();
+}
+
+void TstAccessibility::tree_data() {
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<Tree>("expected");
+    QTest::addColumn<QStringList>("readingOrder"); // of the window's first and last children
+
+    using R = QAccessible::Role;
+    const R button = QAccessible::Button;
+    const R label = QAccessible::StaticText;
+    const R text = QAccessible::EditableText;
+    const R chart = QAccessible::Chart;
+    const QString site = QString::fromLatin1(platform::siteUrl);
+    // Help texts are checked elsewhere: here they are named by their caption.
+    const QString ownCaption = QStringLiteral("*");
+
+    QTest::newRow("attractor screen")
+        << Screen::Attractor << "Metodo degli attrattori e curva logistica - dal sito " + site
+        << Tree{{"cmdAvanti", {button, "Traccia attrattori"}},
+                {"Pic1", {chart, "Parabola e diagonale"}},
+                {"Pic2", {chart, "Diagramma di biforcazione"}},
+                {"Pic2/Lblx", {label, ""}},
+                {"Label9(0)", {label, "y"}},
+                {"Label9(1)", {label, "x"}},
+                {"Label7(0)", {label, "O"}},
+                {"Label8(0)", {label, "x"}},
+                {"Label7(1)", {label, "2"}},
+                {"Lbl3", {label, "3"}},
+                {"Lbl35", {label, "3.5"}},
+                {"Label8(1)", {label, "R"}},
+                {"Label5", {label, "y="}},
+                {"Text1", {text, "y="}},
+                {"Label2", {label, "x(1-x)"}},
+                {"Label4", {label, " x iniziale ="}},
+                {"Label1", {label, "0"}},
+                {"lblRis", {label, ""}},
+                {"LblDiff", {label, ""}},
+                {"CmdInizio", {button, "Disegna parabola"}},
+                {"CmdSpirale", {button, "Cerca attrattore"}},
+                {"Command1", {button, "Disegna Logistica"}},
+                {"CmdStop", {button, "Stop"}},
+                {"lblAttra", {label, ""}},
+                {"cmdEnd", {button, "FINE"}},
+                {"Label3", {label, "Tutte le informazioni sul sito"}},
+                {"lblsito", {QAccessible::Link, site}},
+                {"Label6", {label, ownCaption}}}
+        << QStringList{"cmdAvanti", "Pic1", "Pic2", "Label9(0)", "Label3", "lblsito", "Label6"};
+
+    QTest::newRow("sensitivity screen")
+        << Screen::Sensitivity << "Attrattori e curva logistica - dal sito " + site
+        << Tree{{"CmdIndietro", {button, "Indietro"}},
+                {"Command3", {button, "Effetto farfalla"}},
+                {"cmdTraccia", {button, "Traccia"}},
+                {"cmdLogistica", {button, "Logistica"}},
+                {"Command1", {button, "Cancella"}},
+                {"CmdFine", {button, "Fine"}},
+                {"Label1", {label, "R="}},
+                {"txtR", {text, "R="}},
+                {"Picture1", {chart, "Valore al centesimo passaggio"}},
+                {"Picture1/lblpunto", {label, ""}},
+                {"lblY(0)", {label, "0.2"}},
+                {"lblY(1)", {label, "0.4"}},
+                {"lblY(2)", {label, "0.6"}},
+                {"lblY(3)", {label, "0.8"}},
+                {"Label2", {label, "O"}},
+                {"Label3", {label, "1"}},
+                {"Label4", {label, ownCaption}},
+                {"Label5", {label, ownCaption}}}
+        << QStringList{"CmdIndietro", "Command3", "cmdTraccia", "Label3", "Label4", "Label5"};
+
+    QTest::newRow("butterfly screen")
+        << Screen::Butterfly << "Effetto farfalla - dal sito " + site
+        << Tree{{"cmdEnd", {button, "FINE"}},
+                {"Command2", {button, "Indietro"}},
+                {"cmdVai", {button, "VAI"}},
+                {"Command1", {button, "Cancella"}},
+                {"Frame1", {QAccessible::Grouping, "Colore"}},
+                {"Frame1/optRosso", {QAccessible::RadioButton, "rosso"}},
+                {"Frame1/optGiallo", {QAccessible::RadioButton, "Giallo"}},
+                {"Frame1/optBlu", {QAccessible::RadioButton, "Blu"}},
+                {"Frame1/optVerde", {QAccessible::RadioButton, "Verde"}},
+                {"Label1", {label, "Punto di partenza"}},
+                {"txtx0", {text, "Punto di partenza"}},
+                {"pic1", {chart, "Orbita per R = 4"}},
+                {"pic1/lblpunto", {label, ""}},
+                {"Label2", {label, ownCaption}}}
+        << QStringList{"cmdEnd", "Command2", "cmdVai", "txtx0", "pic1", "Label2"};
+}
+
+// The window is a frame named by its caption; every control is in the tree
+// with its role and name, and nothing else is: no axis line, no focus ring.
+void TstAccessibility::tree() {
+    QFETCH(Screen, screen);
+    QFETCH(QString, caption);
+    QFETCH(Tree, expected);
+    QFETCH(QStringList, readingOrder);
+
+    Program program;
+    QWidget& form = program.screen(screen);
+    QAccessibleInterface* window = accessible(&form);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), caption);
+
+    for (auto& [path, seen] : expected)
+        if (seen.name == QLatin1String("*"))
+            seen.name = form.findChild<QLabel*>(path)->text();
+    Tree tree;
+    walk(window, QString(), tree);
+    for (const auto& [path, seen] : tree) {
+        const auto wanted = expected.find(path);
+        QVERIFY2(wanted != expected.end(), qPrintable("not a control: " + path));
+        QVERIFY2(seen.role == wanted->second.role,
+                 qPrintable(path + QStringLiteral(": role %1").arg(int(seen.role), 0, 16)));
+        QVERIFY2(seen.name == wanted->second.name, qPrintable(path + ": named " + seen.name));
+    }
+    QCOMPARE(tree.size(), expected.size());
+
+    // Read in the layout's order, as the eye reads the screen, not in the
+    // order the controls lie in.
+    QStringList children;
+    for (int i = 0; i < window->childCount(); ++i)
+        children << window->child(i)->object()->objectName();
+    const qsizetype tail = readingOrder.size() / 2;
+    QCOMPARE(children.first(readingOrder.size() - tail),
+             readingOrder.first(readingOrder.size() - tail));
+    QCOMPARE(children.last(tail), readingOrder.last(tail));
+
+    // The lines are there, drawn, and out of the tree, for the mouse too.
+    const auto lines = form.findChildren<platform::LineControl*>();
+    QCOMPARE(lines.size(), screen == Screen::Attractor     ? 12
+                           : screen == Screen::Sensitivity ? 6
+                                                           : 0);
+    for (platform::LineControl* line : lines) {
+        QCOMPARE(window->indexOfChild(accessible(line)), -1);
+        const QPoint middle = line->geometry().center();
+        QAccessibleInterface* hit =
+            window->childAt(form.mapToGlobal(middle).x(), form.mapToGlobal(middle).y());
+        QVERIFY(hit == nullptr || hit->object() != line);
+    }
+}
+
+void TstAccessibility::textBoxesAreLabelled_data() {
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("y=") << Screen::Attractor << "Text1"
+                        << "Label5";
+    QTest::newRow("R=") << Screen::Sensitivity << "txtR"
+                        << "Label1";
+    QTest::newRow("Punto di partenza") << Screen::Butterfly << "txtx0"
+                                       << "Label1";
+}
+
+// The label beside a box names it as a relation too, which a screen reader
+// follows from either end; the box's text stays its value.
+void TstAccessibility::textBoxesAreLabelled() {
+    QFETCH(Screen, screen);
+    QFETCH(QString, box);
+    QFETCH(QString, label);
+    Program program;
+    QWidget& form = program.screen(screen);
+    QAccessibleInterface* boxInterface = accessible(form.findChild<QWidget*>(box));
+    QAccessibleInterface* labelInterface = accessible(form.findChild<QWidget*>(label));
+    // In Qt's words: the label is the box's Label, the box is Labelled by it.
+    const auto labels = boxInterface->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), labelInterface->object());
+    const auto labelled = labelInterface->relations(QAccessible::Labelled);
+    QCOMPARE(labelled.size(), 1);
+    QCOMPARE(labelled.first().first->object(), boxInterface->object());
+    QVERIFY(!boxInterface->text(QAccessible::Value).isEmpty());
+    QVERIFY(boxInterface->text(QAccessible::Value) != boxInterface->text(QAccessible::Name));
+}
+
+// The link: its caption as its name, its page as its description, and a press
+// action that opens the page as a click does, each time it is pressed.
+void TstAccessibility::linkOpensItsPage() {
+    Program program;
+    QAccessibleInterface* link = accessible(program.attrattori().lblsito);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), program.attrattori().lblsito->Caption());
+    QCOMPARE(link->text(QAccessible::Description), pageUrl);
+    QAccessibleActionInterface* actions = link->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    QVERIFY(program.fake.urls.empty());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(program.fake.urls, (std::vector<QUrl>{QUrl(pageUrl), QUrl(pageUrl)}));
+    // Its other action only moves the focus.
+    actions->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(program.fake.urls.size(), std::size_t{2});
+    QVERIFY(program.fake.messages.isEmpty());
+    // The other labels stay plain text.
+    QCOMPARE(accessible(program.attrattori().Label3)->role(), QAccessible::StaticText);
+}
+
+void TstAccessibility::descriptions_data() {
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QString>("plot");
+    QTest::addColumn<Lesson>("lesson");
+    QTest::addColumn<QString>("expected");
+
+    const auto parabola = [](Program& p, const QString& r) {
+        p.attrattori().Text1->setText(r);
+        p.attrattori().CmdInizio_Click();
+    };
+
+    QTest::newRow("Pic1 at start")
+        << Screen::Attractor << "Pic1" << Lesson([](Program&) {}) << "Nessun disegno";
+    QTest::newRow("Pic2 at start") << Screen::Attractor << "Pic2" << Lesson([](Program&) {})
+                                   << "Diagramma di biforcazione in grigio";
+    QTest::newRow("parabola") << Screen::Attractor << "Pic1"
+                              << Lesson([=](Program& p) { parabola(p, "3,2"); })
+                              << "Parabola per R = 3,2 con la diagonale";
+    // x0 = 100 / 223 = 0.448..., which "x iniziale" shows as 0,4.
+    QTest::newRow("start point") << Screen::Attractor << "Pic1" << Lesson([=](Program& p) {
+        parabola(p, "3,2");
+        p.attrattori().Pic1_MouseDown(1, 0, 100, 50);
+    }) << "Parabola per R = 3,2 con la diagonale; punto di partenza 0,4";
+    QTest::newRow("cobweb") << Screen::Attractor << "Pic1" << Lesson([=](Program& p) {
+        parabola(p, "3,2");
+        p.attrattori().Pic1_MouseDown(1, 0, 100, 50);
+        p.search(12);
+    }) << "Parabola per R = 3,2 con la diagonale; ragnatela di 12 passi dal punto 0,4";
+    // Read during the first wait, when only the first two segments are drawn.
+    QTest::newRow("cobweb's first segments")
+        << Screen::Attractor << "Pic1" << Lesson([=](Program& p) {
+               parabola(p, "2");
+               p.fake.onWait = [&p](int wait) {
+                   if (wait == 1)
+                       p.seen = description(p.attrattori().Pic1);
+               };
+               p.attrattori().CmdSpirale_Click();
+               p.fake.onWait = nullptr;
+           })
+        << "Parabola per R = 2 con la diagonale; inizio "
+           "della ragnatela dal punto 0,0";
+    QTest::newRow("cobweb from an earlier point")
+        << Screen::Attractor << "Pic1" << Lesson([=](Program& p) {
+               p.attrattori().Pic1_MouseDown(1, 0, 100, 50);
+               p.search(1);
+               p.attrattori().Pic1_MouseDown(1, 0, 200, 50);
+           })
+        << "Punto di partenza 0,9; ragnatela di 1 "
+           "passo dal punto 0,4";
+    QTest::newRow("parabola again clears the cobweb")
+        << Screen::Attractor << "Pic1" << Lesson([=](Program& p) {
+               parabola(p, "3,2");
+               p.search(3);
+               parabola(p, "2,5");
+           })
+        << "Parabola per R = 2,5 con la diagonale";
+    QTest::newRow("cobweb's points on Pic2")
+        << Screen::Attractor << "Pic2" << Lesson([=](Program& p) {
+               parabola(p, "3,2");
+               p.attrattori().Pic1_MouseDown(1, 0, 100, 50);
+               p.search(12);
+           })
+        << "Diagramma di biforcazione in grigio; 12 valori "
+           "della ragnatela sopra R = 3,2";
+    QTest::newRow("diagram") << Screen::Attractor << "Pic2" << Lesson([=](Program& p) {
+        parabola(p, "3,2");
+        p.search(2);
+        p.attrattori().Command1_Click();
+    }) << "Diagramma di biforcazione disegnato";
+    // X = 252 of 321 columns: R = 3.57.
+    QTest::newRow("chosen R") << Screen::Attractor << "Pic2" << Lesson([](Program& p) {
+        p.attrattori().Command1_Click();
+        p.attrattori().Pic2_MouseDown(1, 0, 252, 100);
+    }) << "Diagramma di biforcazione disegnato; scelto R = 3,57";
+    QTest::newRow("decimal point") << Screen::Attractor << "Pic2" << Lesson([](Program& p) {
+        p.attrattori().Pic2_MouseDown(1, 0, 252, 100);
+    }) << "Diagramma di biforcazione in grigio; scelto R = 3.57";
+
+    QTest::newRow("Picture1 at start")
+        << Screen::Sensitivity << "Picture1" << Lesson([](Program&) {}) << "Nessun disegno";
+    QTest::newRow("trace") << Screen::Sensitivity << "Picture1" << Lesson([](Program& p) {
+        p.attrattori().Pic2_MouseDown(1, 0, 252, 100);
+        p.oscilla().cmdTraccia_Click();
+    }) << "Traccia per R = 3,57";
+    QTest::newRow("traces and the coloured diagram")
+        << Screen::Sensitivity << "Picture1" << Lesson([](Program& p) {
+               p.oscilla().cmdTraccia_Click();
+               p.oscilla().cmdLogistica_Click();
+               p.oscilla().txtR->setText("3,9");
+               p.oscilla().Picture1_MouseDown(1, 0, 100, 100);
+           })
+        << "Diagramma di biforcazione a colori; 2 tracce, l'ultima per R = 3,9";
+    QTest::newRow("Cancella") << Screen::Sensitivity << "Picture1" << Lesson([](Program& p) {
+        p.oscilla().cmdTraccia_Click();
+        p.oscilla().cmdLogistica_Click();
+        p.oscilla().Command1_Click();
+    }) << "Nessun disegno";
+
+    QTest::newRow("pic1 at start")
+        << Screen::Butterfly << "pic1" << Lesson([](Program&) {}) << "Nessuna orbita";
+    QTest::newRow("two orbits") << Screen::Butterfly << "pic1" << Lesson([](Program& p) {
+        p.farfalla().cmdVai_Click();
+        p.farfalla().optVerde->setChecked(true);
+        p.farfalla().txtx0->setText("0,1231");
+        p.farfalla().cmdVai_Click();
+    }) << "2 orbite: rosso da 0,123, verde da 0,1231";
+    QTest::newRow("a start point that draws nothing")
+        << Screen::Butterfly << "pic1" << Lesson([](Program& p) {
+               p.farfalla().optBlu->setChecked(true);
+               p.farfalla().cmdVai_Click();
+               p.farfalla().txtx0->setText("2");
+               p.farfalla().cmdVai_Click();
+           })
+        << "1 orbita: blu da 0,123";
+    QTest::newRow("many orbits") << Screen::Butterfly << "pic1" << Lesson([](Program& p) {
+        for (QRadioButton* option :
+             {p.farfalla().optRosso, p.farfalla().optGiallo, p.farfalla().optBlu,
+              p.farfalla().optVerde, p.farfalla().optRosso, p.farfalla().optGiallo}) {
+            option->setChecked(true);
+            p.farfalla().cmdVai_Click();
+        }
+    }) << "6 orbite, le ultime 4: blu da 0,123, verde da 0,123, rosso da 0,123, giallo da 0,123";
+    QTest::newRow("Cancella on the butterfly screen")
+        << Screen::Butterfly << "pic1" << Lesson([](Program& p) {
+               p.farfalla().cmdVai_Click();
+               p.farfalla().Command1_Click();
+           })
+        << "Nessuna orbita";
+}
+
+// What each kind of drawing leaves in its plot's description, with the
+// system's decimal separator, as the captions have it.
+void TstAccessibility::descriptions() {
+    QFETCH(Screen, screen);
+    QFETCH(QString, plot);
+    QFETCH(Lesson, lesson);
+    QFETCH(QString, expected);
+
+    const bool comma = !QString(QTest::currentDataTag()).contains("decimal point");
+    Program program(comma ? QLocale(QLocale::Italian, QLocale::Italy)
+                          : QLocale(QLocale::English, QLocale::UnitedStates));
+    QWidget& form = program.screen(screen);
+    lesson(program);
+    QCOMPARE(program.seen.isEmpty() ? description(form.findChild<QWidget*>(plot)) : program.seen,
+             expected);
+}
+
+// A screen shown again shows its plots erased, and their descriptions say so;
+// drawn again, they tell only of the new drawing.
+void TstAccessibility::descriptionsForgetADrawingGoneWithTheScreen() {
+    Program program;
+    frmAttrattori& attrattori = program.attrattori();
+    attrattori.Show();
+    attrattori.Text1->setText("3,2");
+    attrattori.CmdInizio_Click();
+    attrattori.Command1_Click();
+    attrattori.cmdAvanti_Click();
+    FrmOscilla& oscilla = program.oscilla();
+    oscilla.cmdTraccia_Click();
+    oscilla.Command3_Click();
+    frm4& farfalla = program.farfalla();
+    farfalla.cmdVai_Click();
+    QCOMPARE(description(farfalla.pic1), "1 orbita: rosso da 0,123");
+    farfalla.Command2_Click();
+    QCOMPARE(description(oscilla.Picture1), "Nessun disegno");
+    oscilla.CmdIndietro_Click();
+    QCOMPARE(description(attrattori.Pic1), "Nessun disegno");
+    QCOMPARE(description(attrattori.Pic2), "Diagramma di biforcazione in grigio");
+    attrattori.Pic1_MouseDown(1, 0, 100, 50);
+    QCOMPARE(description(attrattori.Pic1), "Punto di partenza 0,4");
+    oscilla.Command3_Click();
+    QCOMPARE(description(farfalla.pic1), "Nessuna orbita");
+}
+
+// The program's one warning is an alert, which a screen reader reads at once.
+void TstAccessibility::messageBoxIsAnAlert() {
+    platform::installServices(nullptr);
+    QAccessible::Role role = QAccessible::NoRole;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        role = accessible(box)->role();
+        text = box->text();
+        box->accept();
+    });
+    platform::showMessage(QStringLiteral("Inserire un numero positivo minore di 4"));
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(text, QStringLiteral("Inserire un numero positivo minore di 4"));
+}
+
+void TstAccessibility::focusedPlotOrOptionIsRinged_data() {
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Pic1") << Screen::Attractor << "Pic1";
+    QTest::newRow("Pic2") << Screen::Attractor << "Pic2";
+    QTest::newRow("Picture1") << Screen::Sensitivity << "Picture1";
+    QTest::newRow("pic1") << Screen::Butterfly << "pic1";
+    QTest::newRow("optRosso") << Screen::Butterfly << "optRosso";
+}
+
+// A plot draws no focus of its own: a ring of black and white dots two
+// pixels wide goes round it on the navy background while it has the focus,
+// and nothing else of the screen changes. An option button's faint focus of
+// its own gets a ring of one pixel round its indicator and caption, as its
+// neighbour lies close.
+void TstAccessibility::focusedPlotOrOptionIsRinged() {
+    QFETCH(Screen, screen);
+    QFETCH(QString, control);
+    Program program;
+    QWidget& form = program.screen(screen);
+    static_cast<platform::Form&>(form).Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* focusable = form.findChild<QWidget*>(control);
+    const bool plot = qobject_cast<platform::PictureBox*>(focusable) != nullptr;
+    // The control that had the focus loses its own ring.
+    QWidget* previous = QApplication::focusWidget();
+    QVERIFY(previous && previous != focusable);
+    const QRect previousPlace(previous->mapTo(&form, QPoint(0, 0)), previous->size());
+    const QSize size =
+        plot ? focusable->size() : focusable->sizeHint().boundedTo(focusable->size());
+    const QRect place(focusable->mapTo(&form, QPoint(0, 0)), size);
+    const QRect outer = plot ? place.adjusted(-2, -2, 2, 2) : place;
+    const QRect inner = plot ? place : place.adjusted(1, 1, -1, -1);
+    const QImage before = form.grab().toImage();
+    focusable->setFocus();
+    QVERIFY(focusable->hasFocus());
+    const QImage focused = form.grab().toImage();
+    int black = 0;
+    int white = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            const QPoint p(x, y);
+            if (outer.contains(p) && !inner.contains(p)) {
+                black += focused.pixel(p) == qRgb(0, 0, 0) ? 1 : 0;
+                white += focused.pixel(p) == qRgb(255, 255, 255) ? 1 : 0;
+            } else if (!previousPlace.contains(p) && (plot || !inner.contains(p))) {
+                QCOMPARE(focused.pixel(p), before.pixel(p));
+            }
+        }
+    const int ring = outer.width() * outer.height() - inner.width() * inner.height();
+    QCOMPARE(black + white, ring);
+    QVERIFY(black > ring / 3 && white > ring / 3);
+    // Gone with the focus.
+    previous->setFocus();
+    QCOMPARE(form.grab().toImage(), before);
+}
+
+// Each new caption of the labels that change is told once, a caption set
+// again unchanged not at all: so a screen reader can speak each cobweb step.
+void TstAccessibility::captionChangesAreTold() {
+    if (!QAccessible::isActive())
+        QSKIP("Qt's accessibility is not active here (offscreen): run by accessibility_events");
+    Program program;
+    frmAttrattori& a = program.attrattori();
+    a.Text1->setText("3,2");
+    a.CmdInizio_Click();
+    recorded().clear();
+    a.Pic1_MouseDown(1, 0, 100, 50);
+    QVERIFY2(count(a.Label1, QAccessible::NameChanged) == 1, qPrintable(listed()));
+    a.Pic1_MouseDown(1, 0, 99, 50); // 0,4 again
+    QCOMPARE(count(a.Label1, QAccessible::NameChanged), 1);
+    recorded().clear();
+    program.search(12);
+    QCOMPARE(count(a.lblRis, QAccessible::NameChanged), 12);
+    QCOMPARE(count(a.LblDiff, QAccessible::NameChanged), 12);
+    QCOMPARE(count(a.CmdStop, QAccessible::NameChanged), 2); // Riprendi, Stop
+    QCOMPARE(count(a.lblAttra, QAccessible::NameChanged), 0);
+    // R = 2 from 0,4 settles within a few steps: "Attrattore trovato".
+    a.Text1->setText("2");
+    a.CmdInizio_Click();
+    recorded().clear();
+    a.CmdSpirale_Click();
+    QCOMPARE(a.lblAttra->Caption(), QStringLiteral("Attrattore trovato"));
+    QCOMPARE(count(a.lblAttra, QAccessible::NameChanged), 1);
+    QCOMPARE(count(a.lblRis, QAccessible::NameChanged),
+             a.lblRis->Caption().section('=', 0, 0).mid(1).trimmed().toInt());
+    recorded().clear();
+    a.Pic2_MouseDown(1, 0, 252, 100);
+    QCOMPARE(count(a.Lblx, QAccessible::NameChanged), 1);
+    FrmOscilla& o = program.oscilla();
+    recorded().clear();
+    o.Picture1_MouseDown(1, 0, 100, 184);
+    QCOMPARE(o.lblpunto->Caption(), QStringLiteral("0,50"));
+    QCOMPARE(count(o.lblpunto, QAccessible::NameChanged), 1);
+    frm4& f = program.farfalla();
+    recorded().clear();
+    f.pic1_MouseDown(1, 0, 100, 170);
+    QCOMPARE(count(f.lblpunto, QAccessible::NameChanged), 1);
+    // No label has a fixed name that would hide its caption.
+    for (QLabel* label : a.findChildren<QLabel*>())
+        QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
+}
+
+// A diagram tells nothing while it draws, and once when it is done: its
+// plot's new description.
+void TstAccessibility::diagramsTellOnceWhenDone() {
+    if (!QAccessible::isActive())
+        QSKIP("Qt's accessibility is not active here (offscreen): run by accessibility_events");
+    Program program;
+    const auto only = [](QObject* plot) {
+        const bool once = recorded().size() == 1 && recorded().front().object == plot &&
+                          recorded().front().type == QAccessible::DescriptionChanged;
+        if (!once)
+            qWarning("told: %s", qPrintable(listed()));
+        return once;
+    };
+    frmAttrattori& a = program.attrattori();
+    recorded().clear();
+    a.Command1_Click();
+    QVERIFY(only(a.Pic2));
+    recorded().clear();
+    a.Command1_Click(); // the same diagram again: nothing new to tell
+    QVERIFY(recorded().empty());
+    FrmOscilla& o = program.oscilla();
+    recorded().clear();
+    o.cmdLogistica_Click();
+    QVERIFY(only(o.Picture1));
+    recorded().clear();
+    o.cmdTraccia_Click();
+    // The trace first writes txtR back with points, which its box tells as text.
+    recorded().erase(std::remove_if(recorded().begin(), recorded().end(),
+                                    [&](const Recorded& e) { return e.object == o.txtR; }),
+                     recorded().end());
+    QVERIFY(only(o.Picture1));
+    frm4& f = program.farfalla();
+    recorded().clear();
+    f.cmdVai_Click();
+    QVERIFY(only(f.pic1));
+}
+
+QTEST_MAIN(TstAccessibility)
+#include "tst_accessibility.moc"
