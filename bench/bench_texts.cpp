@@ -115,9 +115,9 @@ BENCHMARK(BM_ParseUnicode)
 namespace {
 // Targets: at most 1 each.
 const bench::RegisterRatio lineRatio{
-    {"line box unicode/digits", "BM_LineBoxUnicode", "BM_LineBoxDigits"}};
+    {"line box unicode/digits", "BM_LineBoxUnicode", "BM_LineBoxDigits", 5}};
 const bench::RegisterRatio multiLineRatio{
-    {"multi-line box unicode/digits", "BM_MultiLineBoxUnicode", "BM_MultiLineBoxDigits"}};
+    {"multi-line box unicode/digits", "BM_MultiLineBoxUnicode", "BM_MultiLineBoxDigits", 6}};
 const bench::RegisterRatio parseRatio{
-    {"parse unicode/digits", "BM_ParseUnicode", "BM_ParseDigits"}};
+    {"parse unicode/digits", "BM_ParseUnicode", "BM_ParseDigits", 7}};
 } // namespace
