@@ -1,8 +1,8 @@
 #include "background_picture.h"
 
 #include "bifurcation.h"
+#include "colour.h"
 #include "picture_box.h"
-#include "runtime.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "bifurcation_plot.h"
 #include "bifurcation_sweep.h"
-#include "runtime.h"
+#include "numeric.h"
 
 #include <cstdint>
 
@@ -18,13 +18,13 @@ constexpr float hundredths = 100.0f;
 template <typename Check>
 void drawBifurcationChecking(platform::Surface& pic2, QRgb colour, Check&& checkCoefficient) {
     const auto colourOf = [colour](float) { return colour; };
-    platform::plotBifurcation<firstDrawnStep>(pic2, colourOf, colourOf, checkCoefficient);
+    plots::plotBifurcation<firstDrawnStep>(pic2, colourOf, colourOf, checkCoefficient);
 }
 
 } // namespace
 
 void drawBifurcation(platform::Surface& pic2, QRgb colour) {
-    drawBifurcationChecking(pic2, colour, platform::NoCoefficientCheck{});
+    drawBifurcationChecking(pic2, colour, plots::NoCoefficientCheck{});
 }
 
 void drawBifurcation(platform::Surface& pic2, QRgb colour, void (*checkCoefficient)()) {
@@ -34,6 +34,6 @@ void drawBifurcation(platform::Surface& pic2, QRgb colour, void (*checkCoefficie
 double chosenR(float x, float w2) {
     float v = x / w2;
     v = v * coefficientSpan + lowestCoefficient;
-    const std::int16_t n = platform::toInteger(platform::roundHalfEven(v * hundredths));
+    const std::int16_t n = numeric::toInteger(numeric::roundHalfEven(v * hundredths));
     return n / static_cast<double>(hundredths);
 }

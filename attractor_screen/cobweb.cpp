@@ -1,6 +1,7 @@
 #include "cobweb.h"
 
-#include "runtime.h"
+#include "colour.h"
+#include "numeric.h"
 #include "services.h"
 
 #include <cmath>
@@ -21,8 +22,8 @@ constexpr double settled = 1e-10;
 // A segment whose ends all fit in a Single; false, drawing nothing, otherwise.
 bool drawSegment(platform::Surface& s, double x1, double y1, double x2, double y2, QRgb colour) {
     float a = 0, b = 0, c = 0, d = 0;
-    if (!(platform::toSingle(x1, a) && platform::toSingle(y1, b) && platform::toSingle(x2, c) &&
-          platform::toSingle(y2, d)))
+    if (!(numeric::toSingle(x1, a) && numeric::toSingle(y1, b) && numeric::toSingle(x2, c) &&
+          numeric::toSingle(y2, d)))
         return false;
     s.Line(a, b, c, d, colour);
     return true;
@@ -31,7 +32,7 @@ bool drawSegment(platform::Surface& s, double x1, double y1, double x2, double y
 // (roundHalfEven(10000·u) mod span) with 10000·u a Single product.
 std::int32_t randomComponent(std::int32_t span) {
     const float u = platform::randomUnit();
-    return platform::toLong(platform::roundHalfEven(colourScale * u)) % span;
+    return numeric::toLong(numeric::roundHalfEven(colourScale * u)) % span;
 }
 
 } // namespace
@@ -47,9 +48,9 @@ double CobwebSearch::nextValue() const {
 void CobwebSearch::start(platform::Surface& pic1) {
     const float w = pic1.ScaleWidth();
     const double h = pic1.ScaleHeight();
-    p_ = platform::roundHalfEven(w * x0_);
+    p_ = numeric::roundHalfEven(w * x0_);
     y_ = nextValue();
-    q_ = platform::roundHalfEven(h * y_);
+    q_ = numeric::roundHalfEven(h * y_);
     drawSegment(pic1, p_, h, p_, h - q_, platform::rgb(oliveComponent, oliveComponent, 0));
 }
 
@@ -75,14 +76,14 @@ bool CobwebSearch::drawStep(platform::Surface& pic1, platform::Surface& pic2) {
     const double h = pic1.ScaleHeight();
     const double w2 = pic2.ScaleWidth();
     const double h2 = pic2.ScaleHeight();
-    q_ = platform::roundHalfEven(h * y_);
-    const double column2 = platform::roundHalfEven(r_ * w2 / 2.0) - w2 + 1.0;
-    const double row2 = h2 - platform::roundHalfEven(h2 * y_);
+    q_ = numeric::roundHalfEven(h * y_);
+    const double column2 = numeric::roundHalfEven(r_ * w2 / 2.0) - w2 + 1.0;
+    const double row2 = h2 - numeric::roundHalfEven(h2 * y_);
 
     // Nothing of the step is drawn unless all of it can be.
     float coordinate = 0;
     for (const double v : {y_, p_, h - p_, q_, h - q_, column2, row2}) {
-        if (!platform::toSingle(v, coordinate)) {
+        if (!numeric::toSingle(v, coordinate)) {
             undrawable_ = true;
             return false;
         }

@@ -2,8 +2,9 @@
 
 #include "bifurcation.h"
 #include "cobweb.h"
+#include "colour.h"
+#include "number_text.h"
 #include "parabola.h"
-#include "runtime.h"
 #include "services.h"
 #include "site.h"
 
@@ -34,14 +35,15 @@ const QString pagePath = QStringLiteral("/FRATTALI/farfalla.htm");
 } // namespace
 
 frmAttrattori::frmAttrattori()
-    : Form(QStringLiteral("Metodo degli attrattori e curva logistica - dal sito ") + siteUrl, 9495,
-           8205) {
+    : Form(QStringLiteral("Metodo degli attrattori e curva logistica - dal sito ") +
+               config::siteUrl,
+           9495, 8205) {
     buildScreen(*this, layout());
     // A missing picture leaves the box black.
     // Named format: no other image plugin is loaded to probe the file.
     Pic2->setPicture(QImage(QStringLiteral(":/pic2_background.jpg"), "JPG"));
     lblsito->setAccessibleName(QStringLiteral("Apri la pagina del sito ") +
-                               QString::fromLatin1(siteUrl) + pagePath);
+                               QString::fromLatin1(config::siteUrl) + pagePath);
 
     connect(cmdAvanti, &QPushButton::clicked, this, &frmAttrattori::cmdAvanti_Click);
     connect(cmdEnd, &QPushButton::clicked, this, &frmAttrattori::cmdEnd_Click);
@@ -75,7 +77,7 @@ void frmAttrattori::cmdEnd_Click() {
 
 void frmAttrattori::CmdInizio_Click() {
     lblAttra->setCaption(QString());
-    R = parseDecimalText(Text1->text());
+    R = number_text::parseDecimalText(Text1->text());
     if (!(R < 4 && R > 0))
         showMessage(QStringLiteral("Inserire un numero positivo minore di 4"));
     Pic1->Cls();
@@ -91,7 +93,7 @@ void frmAttrattori::CmdSpirale_Click() {
         return;
     // The search lives on this stack frame and holds no pointer: handlers that
     // run inside its waits, a second search included, cannot leave it dangling.
-    CobwebSearch search(parseDecimalText(Text1->text()), x0);
+    CobwebSearch search(number_text::parseDecimalText(Text1->text()), x0);
     search.start(*Pic1);
     waitSeconds(firstWait);
     search.firstAcross(*Pic1);
@@ -101,9 +103,11 @@ void frmAttrattori::CmdSpirale_Click() {
         // A value that no longer fits a Single cannot be drawn: the search ends there.
         if (!search.drawStep(*Pic1, *Pic2))
             return;
-        lblRis->setCaption(QStringLiteral("y") + numberToSignedText(int(search.stepNumber())) +
-                           QStringLiteral(" = ") + numberToSignedText(search.value()));
-        LblDiff->setCaption(QStringLiteral("delta = ") + numberToSignedText(search.change()));
+        lblRis->setCaption(QStringLiteral("y") +
+                           number_text::numberToSignedText(int(search.stepNumber())) +
+                           QStringLiteral(" = ") + number_text::numberToSignedText(search.value()));
+        LblDiff->setCaption(QStringLiteral("delta = ") +
+                            number_text::numberToSignedText(search.change()));
         if (search.finished(stopFlag == -1))
             break;
     }
@@ -134,16 +138,16 @@ void frmAttrattori::logistica() {
 void frmAttrattori::Pic1_MouseDown(int, int, float X, float Y) {
     Pic1->Circle(X, Y, markerRadius, rgb(0, 256, 0));
     x0 = static_cast<float>(X / Pic1->ScaleWidth());
-    Label1->setCaption(formatNumber(x0, QStringLiteral("0.0")));
+    Label1->setCaption(number_text::formatNumber(x0, QStringLiteral("0.0")));
 }
 
 void frmAttrattori::Pic2_MouseDown(int, int, float X, float Y) {
     Pic2->Circle(X, Y, markerRadius, pressMarkGreen);
     const double r = chosenR(X, Pic2->ScaleWidth());
     pumpEvents();
-    Lblx->setCaption(QStringLiteral("R=") + formatNumber(r, QStringLiteral("0.00")));
-    Text1->setText(numberToText(r));
-    emit rChosen(numberToText(r));
+    Lblx->setCaption(QStringLiteral("R=") + number_text::formatNumber(r, QStringLiteral("0.00")));
+    Text1->setText(number_text::numberToText(r));
+    emit rChosen(number_text::numberToText(r));
 }
 
 void frmAttrattori::lblsito_MouseMove() {
@@ -158,5 +162,5 @@ void frmAttrattori::Form_MouseMove() {
 
 void frmAttrattori::lblsito_Click() {
     // Through the desktop services, never a shell; a failure shows nothing.
-    openUrl(QUrl(QString::fromLatin1(siteUrl) + pagePath));
+    openUrl(QUrl(QString::fromLatin1(config::siteUrl) + pagePath));
 }

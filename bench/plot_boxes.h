@@ -4,8 +4,8 @@
 // the drawing, and bench/press_to_pixels.sh the paint on a real display.
 
 #include "background_picture.h"
+#include "colour.h"
 #include "picture_box.h"
-#include "runtime.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "orbit.h"
 
-#include "runtime.h"
+#include "numeric.h"
 
 #include <cmath>
 
@@ -14,7 +14,7 @@ constexpr float bandHalfHeight = 100.0f;
 // the middle of the plot.
 double bandRow(const platform::Surface& surface, double value) {
     const float bottom = static_cast<float>(surface.ScaleHeight() / 2 + bandHalfHeight);
-    return static_cast<double>(bottom) - platform::roundHalfEven(value * bandHeight);
+    return static_cast<double>(bottom) - numeric::roundHalfEven(value * bandHeight);
 }
 
 } // namespace

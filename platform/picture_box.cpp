@@ -1,6 +1,6 @@
 #include "picture_box.h"
 
-#include "runtime.h"
+#include "numeric.h"
 #include "twips.h"
 
 #include <QMouseEvent>
@@ -214,14 +214,14 @@ void PictureBox::markDirty() {
 
 double PictureBox::toPixelX(float x) const {
     if (!userScaleX_)
-        return roundHalfEven(static_cast<double>(x));
-    return roundHalfEven(static_cast<double>(x) * width_ / scaleWidth_);
+        return numeric::roundHalfEven(static_cast<double>(x));
+    return numeric::roundHalfEven(static_cast<double>(x) * width_ / scaleWidth_);
 }
 
 double PictureBox::toPixelY(float y) const {
     if (!userScaleY_)
-        return roundHalfEven(static_cast<double>(y));
-    return roundHalfEven(static_cast<double>(y) * height_ / scaleHeight_);
+        return numeric::roundHalfEven(static_cast<double>(y));
+    return numeric::roundHalfEven(static_cast<double>(y) * height_ / scaleHeight_);
 }
 
 void PictureBox::dot(int px, int py, QRgb colour) {

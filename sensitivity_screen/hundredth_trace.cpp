@@ -1,6 +1,7 @@
 #include "hundredth_trace.h"
 
-#include "runtime.h"
+#include "colour.h"
+#include "numeric.h"
 #include "services.h"
 
 namespace {
@@ -11,12 +12,12 @@ constexpr std::int16_t iterationsPerColumn = 100;
 constexpr float componentRange = 255.0f;
 
 std::int16_t randomComponent() {
-    return platform::toInteger(platform::randomUnit() * componentRange);
+    return numeric::toInteger(platform::randomUnit() * componentRange);
 }
 
 // The row of value v, formed as a Double.
 double rowOf(double h, double v) {
-    return h - platform::roundHalfEven(h * v);
+    return h - numeric::roundHalfEven(h * v);
 }
 
 } // namespace
@@ -41,10 +42,10 @@ void drawHundredthTrace(platform::Surface& picture1, double r, TraceValues value
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         // A value that cannot be placed leaves its segment out; the next one
         // starts from the last value drawn.
-        if (platform::toSingle(platform::roundHalfEven(w * x0), x1) &&
-            platform::toSingle(rowOf(h, previousValue), y1) &&
-            platform::toSingle(platform::roundHalfEven((1.0 / w + x0) * w), x2) &&
-            platform::toSingle(rowOf(h, values.iterate), y2))
+        if (numeric::toSingle(numeric::roundHalfEven(w * x0), x1) &&
+            numeric::toSingle(rowOf(h, previousValue), y1) &&
+            numeric::toSingle(numeric::roundHalfEven((1.0 / w + x0) * w), x2) &&
+            numeric::toSingle(rowOf(h, values.iterate), y2))
             picture1.Line(x1, y1, x2, y2);
         else
             values.lastValue = previousValue;

@@ -8,9 +8,9 @@
 
 #include "background_picture.h"
 #include "bifurcation.h"
+#include "colour.h"
 #include "coloured_bifurcation.h"
 #include "picture_box.h"
-#include "runtime.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,9 +7,9 @@
 #include "bifurcation.h"
 #include "bifurcation_sweep.h"
 #include "cobweb.h"
+#include "numeric.h"
 #include "parabola.h"
 #include "picture_box.h"
-#include "runtime.h"
 
 #include "fake_services.h"
 #include "recording_surface.h"
@@ -343,10 +343,10 @@ void TstAttractorPlots::diagram() {
     // The points come out in step order, each at the value before its step.
     std::size_t k = 0;
     bool inOrder = true;
-    platform::sweepBifurcation(501, [&](float c, float x, float) {
+    logistic::sweepBifurcation(501, [&](float c, float x, float) {
         const Recorded& p = pic2.calls[k++];
-        inOrder = inOrder && p.x1 == platform::bifurcationColumn(width, c) &&
-                  p.y1 == platform::bifurcationRow(height, x);
+        inOrder = inOrder && p.x1 == logistic::bifurcationColumn(width, c) &&
+                  p.y1 == logistic::bifurcationRow(height, x);
     });
     QVERIFY(inOrder);
 
@@ -377,7 +377,7 @@ void TstAttractorPlots::coefficients() {
     int coefficients = 0;
     int visits = 0;
     float last = 0.0f;
-    platform::sweepBifurcation(501, [&](float c, float, float) {
+    logistic::sweepBifurcation(501, [&](float c, float, float) {
         if (visits % 200 == 0) {
             ++coefficients;
             QVERIFY(c > last);

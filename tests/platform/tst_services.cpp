@@ -72,7 +72,7 @@ int closeByTheWindowSystem() {
 // The link on a desktop with no web browser: the real open finds no handler,
 // returns, and nothing is shown.
 int openWithoutABrowser() {
-    platform::openUrl(QUrl(QString::fromLatin1(platform::siteUrl)));
+    platform::openUrl(QUrl(QString::fromLatin1(config::siteUrl)));
     QCoreApplication::processEvents();
     if (!QApplication::topLevelWidgets().isEmpty())
         return 4;

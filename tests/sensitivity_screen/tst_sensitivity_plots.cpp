@@ -5,7 +5,6 @@
 #include "hundredth_trace.h"
 #include "picture_box.h"
 #include "recording_surface.h"
-#include "runtime.h"
 
 #include <QtTest>
 
