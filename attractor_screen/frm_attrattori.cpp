@@ -15,6 +15,9 @@ using namespace platform;
 
 namespace {
 
+// The screen's own back colour, behind every control.
+constexpr QRgb screenBack = qRgb(0, 0, 128);
+
 constexpr float markerRadius = 2.0f;
 // The diagram's orange and the green ring that marks a press on it.
 constexpr QRgb diagramOrange = qRgb(255, 180, 0);
@@ -37,7 +40,7 @@ const QString pagePath = QStringLiteral("/FRATTALI/farfalla.htm");
 frmAttrattori::frmAttrattori()
     : Form(QStringLiteral("Metodo degli attrattori e curva logistica - dal sito ") +
                config::siteUrl,
-           9495, 8205) {
+           9495, 8205, screenBack) {
     buildScreen(*this, layout());
     // A missing picture leaves the box black.
     // Named format: no other image plugin is loaded to probe the file.

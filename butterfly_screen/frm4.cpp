@@ -12,11 +12,16 @@ using namespace platform;
 
 namespace {
 
+// The screen's own back colour, behind every control.
+constexpr QRgb screenBack = qRgb(0, 0, 128);
+
 constexpr int plotDrawWidth = 2;
 
 } // namespace
 
-frm4::frm4() : Form(QStringLiteral("Effetto farfalla - dal sito ") + config::siteUrl, 7875, 7170) {
+frm4::frm4()
+    : Form(QStringLiteral("Effetto farfalla - dal sito ") + config::siteUrl, 7875, 7170,
+           screenBack) {
     buildScreen(*this, layout());
     optRosso->setChecked(true);
     pic1->setDrawWidth(plotDrawWidth);

@@ -13,14 +13,17 @@ using namespace platform;
 
 namespace {
 
+// The screen's own back colour, behind every control.
+constexpr QRgb screenBack = qRgb(0, 0, 128);
+
 // The axis labels sit a fifth of the plot's height apart.
 constexpr float axisDivisions = 5.0f;
 
 } // namespace
 
 FrmOscilla::FrmOscilla()
-    : Form(QStringLiteral("Attrattori e curva logistica - dal sito ") + config::siteUrl, 9465,
-           7590) {
+    : Form(QStringLiteral("Attrattori e curva logistica - dal sito ") + config::siteUrl, 9465, 7590,
+           screenBack) {
     buildScreen(*this, layout());
 
     connect(CmdIndietro, &QPushButton::clicked, this, &FrmOscilla::CmdIndietro_Click);
