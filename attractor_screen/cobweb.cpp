@@ -2,6 +2,7 @@
 
 #include "colour.h"
 #include "numeric.h"
+#include "plot_rows.h"
 #include "services.h"
 
 #include <cmath>
@@ -77,8 +78,8 @@ bool CobwebSearch::drawStep(platform::Surface& pic1, platform::Surface& pic2) {
     const double w2 = pic2.ScaleWidth();
     const double h2 = pic2.ScaleHeight();
     q_ = numeric::roundHalfEven(h * y_);
-    const double column2 = numeric::roundHalfEven(r_ * w2 / 2.0) - w2 + 1.0;
-    const double row2 = h2 - numeric::roundHalfEven(h2 * y_);
+    const double column2 = logistic::cobwebDiagramColumn(r_, w2);
+    const double row2 = logistic::valueRow(h2, y_);
 
     // Nothing of the step is drawn unless all of it can be.
     float coordinate = 0;

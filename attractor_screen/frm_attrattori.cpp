@@ -5,6 +5,7 @@
 #include "colour.h"
 #include "number_text.h"
 #include "parabola.h"
+#include "r_from_press.h"
 #include "services.h"
 #include "site.h"
 
@@ -146,7 +147,7 @@ void frmAttrattori::Pic1_MouseDown(int, int, float X, float Y) {
 
 void frmAttrattori::Pic2_MouseDown(int, int, float X, float Y) {
     Pic2->Circle(X, Y, markerRadius, pressMarkGreen);
-    const double r = chosenR(X, Pic2->ScaleWidth());
+    const double r = logistic::chosenR(X, Pic2->ScaleWidth());
     pumpEvents();
     Lblx->setCaption(QStringLiteral("R=") + number_text::formatNumber(r, QStringLiteral("0.00")));
     Text1->setText(number_text::numberToText(r));

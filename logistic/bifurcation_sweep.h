@@ -3,8 +3,6 @@
 // in steps of 0.002, accumulated as a Single, and 700 map steps each, with the
 // Single value x set to 0.5 once and carried from one coefficient to the next.
 
-#include "numeric.h"
-
 #include <cstdint>
 
 namespace logistic {
@@ -45,17 +43,6 @@ void sweepBifurcation(std::int16_t firstVisitedStep, Visit&& visit, Done&& coeff
 template <typename Visit> void sweepBifurcation(std::int16_t firstVisitedStep, Visit&& visit) {
     sweepBifurcation(
         firstVisitedStep, [](float) {}, visit, [](float) {});
-}
-
-// The column of coefficient c on a plot W pixels wide: 2 at column 1, 4 at
-// column W + 1. W·c is rounded to a Single before the rounding to integer.
-inline float bifurcationColumn(float w, float c) {
-    return numeric::roundHalfEven(w * c / 2.0f) - w + 1.0f;
-}
-
-// The row of a value v of [0, 1] on a plot H pixels high: 1 at row 0, 0 at row H.
-inline float bifurcationRow(float h, float v) {
-    return h - numeric::roundHalfEven(h * v);
 }
 
 } // namespace logistic

@@ -18,6 +18,7 @@
 #include "bifurcation_pixels.h"
 #include "bifurcation_sweep.h"
 #include "pixel_grid.h"
+#include "plot_rows.h"
 #include "surface.h"
 #include "vector_state.h"
 

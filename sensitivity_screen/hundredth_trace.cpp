@@ -1,23 +1,19 @@
 #include "hundredth_trace.h"
 
 #include "colour.h"
+#include "hundredth_iterate.h"
 #include "numeric.h"
+#include "plot_rows.h"
 #include "services.h"
 
 namespace {
 
 constexpr double firstStartPoint = 1e-6;
-constexpr std::int16_t iterationsPerColumn = 100;
 // A Single times this Single constant: the product stays a Single.
 constexpr float componentRange = 255.0f;
 
 std::int16_t randomComponent() {
     return numeric::toInteger(platform::randomUnit() * componentRange);
-}
-
-// The row of value v, formed as a Double.
-double rowOf(double h, double v) {
-    return h - numeric::roundHalfEven(h * v);
 }
 
 } // namespace
@@ -26,11 +22,8 @@ void drawHundredthTrace(platform::Surface& picture1, double r, TraceValues value
     double x0 = firstStartPoint;
     do {
         const double previousValue = values.lastValue;
-        values.iterate = x0;
-        for (std::int16_t n = 1; n <= iterationsPerColumn; ++n) {
-            values.lastValue = (r * values.iterate) * (1.0 - values.iterate);
-            values.iterate = values.lastValue;
-        }
+        values.iterate = logistic::hundredthIterate(r, x0);
+        values.lastValue = values.iterate;
 
         values.red = randomComponent();
         values.green = randomComponent();
@@ -43,9 +36,9 @@ void drawHundredthTrace(platform::Surface& picture1, double r, TraceValues value
         // A value that cannot be placed leaves its segment out; the next one
         // starts from the last value drawn.
         if (numeric::toSingle(numeric::roundHalfEven(w * x0), x1) &&
-            numeric::toSingle(rowOf(h, previousValue), y1) &&
+            numeric::toSingle(logistic::valueRow(h, previousValue), y1) &&
             numeric::toSingle(numeric::roundHalfEven((1.0 / w + x0) * w), x2) &&
-            numeric::toSingle(rowOf(h, values.iterate), y2))
+            numeric::toSingle(logistic::valueRow(h, values.iterate), y2))
             picture1.Line(x1, y1, x2, y2);
         else
             values.lastValue = previousValue;

@@ -10,6 +10,8 @@
 #include "numeric.h"
 #include "parabola.h"
 #include "picture_box.h"
+#include "plot_rows.h"
+#include "r_from_press.h"
 
 #include "fake_services.h"
 #include "recording_surface.h"
@@ -404,7 +406,7 @@ void TstAttractorPlots::chosenR_data() {
 void TstAttractorPlots::chosenR() {
     QFETCH(float, x);
     QFETCH(double, r);
-    QCOMPARE(::chosenR(x, pic2Width), r);
+    QCOMPARE(logistic::chosenR(x, pic2Width), r);
 }
 
 void TstAttractorPlots::backgroundPicture() {

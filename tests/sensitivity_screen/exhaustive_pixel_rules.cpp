@@ -9,6 +9,7 @@
 #include "bifurcation_sweep.h"
 #include "coloured_bifurcation.h"
 #include "pixel_grid.h"
+#include "plot_rows.h"
 
 #include <atomic>
 #include <chrono>
