@@ -3,7 +3,6 @@
 #include "colour.h"
 #include "numeric.h"
 #include "plot_rows.h"
-#include "services.h"
 
 #include <cmath>
 
@@ -19,6 +18,8 @@ constexpr std::int32_t blueSpan = 200;
 constexpr int pic2DrawWidth = 2;
 constexpr std::int16_t stepLimit = 400;
 constexpr double settled = 1e-10;
+constexpr double firstWait = 1.0;
+constexpr double stepWait = 0.5;
 
 // A segment whose ends all fit in a Single; false, drawing nothing, otherwise.
 bool drawSegment(platform::Surface& s, double x1, double y1, double x2, double y2, QRgb colour) {
@@ -31,8 +32,8 @@ bool drawSegment(platform::Surface& s, double x1, double y1, double x2, double y
 }
 
 // (roundHalfEven(10000·u) mod span) with 10000·u a Single product.
-std::int32_t randomComponent(std::int32_t span) {
-    const float u = platform::randomUnit();
+std::int32_t randomComponent(platform::RandomUnits& random, std::int32_t span) {
+    const float u = random.next();
     return numeric::toLong(numeric::roundHalfEven(colourScale * u)) % span;
 }
 
@@ -68,11 +69,12 @@ void CobwebSearch::advance() {
     d_ = std::fabs(y_ - x_);
 }
 
-bool CobwebSearch::drawStep(platform::Surface& pic1, platform::Surface& pic2) {
+bool CobwebSearch::drawStep(platform::Surface& pic1, platform::Surface& pic2,
+                            platform::RandomUnits& random) {
     // The colour is picked first, as every step does, so that the random
     // sequence stays the same whether or not the step can be drawn.
-    const auto a = static_cast<std::int16_t>(randomComponent(redSpan) + redBase);
-    const auto b = static_cast<std::int16_t>(randomComponent(blueSpan));
+    const auto a = static_cast<std::int16_t>(randomComponent(random, redSpan) + redBase);
+    const auto b = static_cast<std::int16_t>(randomComponent(random, blueSpan));
 
     const double h = pic1.ScaleHeight();
     const double w2 = pic2.ScaleWidth();
@@ -124,4 +126,22 @@ bool CobwebSearch::finished(bool stopFlagSet) const {
 
 bool CobwebSearch::attractorFound() const {
     return d_ < settled;
+}
+
+SearchEnd runCobwebSearch(CobwebSearch& search, platform::Surface& pic1, platform::Surface& pic2,
+                          platform::RandomUnits& random, const SearchHooks& hooks) {
+    search.start(pic1);
+    hooks.wait(firstWait);
+    search.firstAcross(pic1);
+    for (;;) {
+        search.advance();
+        hooks.wait(stepWait);
+        // A value that no longer fits a Single cannot be drawn: the search ends there.
+        if (!search.drawStep(pic1, pic2, random))
+            return SearchEnd::undrawable;
+        hooks.stepDrawn(search);
+        if (search.finished(hooks.stopRequested(search)))
+            break;
+    }
+    return search.attractorFound() ? SearchEnd::attractorFound : SearchEnd::ended;
 }

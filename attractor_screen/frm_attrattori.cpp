@@ -23,8 +23,6 @@ constexpr float markerRadius = 2.0f;
 // The diagram's orange and the green ring that marks a press on it.
 constexpr QRgb diagramOrange = qRgb(255, 180, 0);
 constexpr QRgb pressMarkGreen = qRgb(0, 180, 0);
-constexpr double firstWait = 1.0;
-constexpr double stepWait = 0.5;
 
 const QString helpText = QStringLiteral(
     "Inserisci il coefficiente desiderato nella casella di testo, oppure clicca sulla curva "
@@ -98,24 +96,17 @@ void frmAttrattori::CmdSpirale_Click() {
     // The search lives on this stack frame and holds no pointer: handlers that
     // run inside its waits, a second search included, cannot leave it dangling.
     CobwebSearch search(number_text::parseDecimalText(Text1->text()), x0);
-    search.start(*Pic1);
-    waitSeconds(firstWait);
-    search.firstAcross(*Pic1);
-    for (;;) {
-        search.advance();
-        waitSeconds(stepWait);
-        // A value that no longer fits a Single cannot be drawn: the search ends there.
-        if (!search.drawStep(*Pic1, *Pic2))
-            return;
-        lblRis->setCaption(QStringLiteral("y") +
-                           number_text::numberToSignedText(int(search.stepNumber())) +
-                           QStringLiteral(" = ") + number_text::numberToSignedText(search.value()));
-        LblDiff->setCaption(QStringLiteral("delta = ") +
-                            number_text::numberToSignedText(search.change()));
-        if (search.finished(stopFlag == -1))
-            break;
-    }
-    if (search.attractorFound())
+    const SearchHooks hooks{
+        [](double seconds) { waitSeconds(seconds); },
+        [this](const CobwebSearch& s) {
+            lblRis->setCaption(QStringLiteral("y") +
+                               number_text::numberToSignedText(int(s.stepNumber())) +
+                               QStringLiteral(" = ") + number_text::numberToSignedText(s.value()));
+            LblDiff->setCaption(QStringLiteral("delta = ") +
+                                number_text::numberToSignedText(s.change()));
+        },
+        [this](const CobwebSearch&) { return stopFlag == -1; }};
+    if (runCobwebSearch(search, *Pic1, *Pic2, servicesRandom(), hooks) == SearchEnd::attractorFound)
         lblAttra->setCaption(QStringLiteral("Attrattore trovato"));
 }
 

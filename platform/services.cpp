@@ -21,6 +21,18 @@ float UnitRandom::next() {
     return static_cast<float>(state >> 7) / 16777216.0f;
 }
 
+namespace {
+class SeamRandom final : public RandomUnits {
+public:
+    float next() override { return services().randomUnit(); }
+};
+} // namespace
+
+RandomUnits& servicesRandom() {
+    static SeamRandom seam;
+    return seam;
+}
+
 float secondsSinceMidnight(int msecs) {
     constexpr int msecsPerDay = 86400 * 1000;
     const float seconds = static_cast<float>(static_cast<double>(msecs) / 1000.0);

@@ -61,7 +61,13 @@ void FrmOscilla::Command3_Click() {
 void FrmOscilla::cmdTraccia_Click() {
     txtR->setText(number_text::replaceCommas(txtR->text()));
     R = number_text::parseLeadingNumber(txtR->text());
-    drawHundredthTrace(*Picture1, R, {lastValue, iterate, red, green, blue});
+    const TraceState after =
+        drawHundredthTrace(*Picture1, R, {lastValue, iterate, red, green, blue}, servicesRandom());
+    lastValue = after.lastValue;
+    iterate = after.iterate;
+    red = after.red;
+    green = after.green;
+    blue = after.blue;
 }
 
 void FrmOscilla::cmdLogistica_Click() {

@@ -4,7 +4,6 @@
 #include "hundredth_iterate.h"
 #include "numeric.h"
 #include "plot_rows.h"
-#include "services.h"
 
 namespace {
 
@@ -12,22 +11,23 @@ constexpr double firstStartPoint = 1e-6;
 // A Single times this Single constant: the product stays a Single.
 constexpr float componentRange = 255.0f;
 
-std::int16_t randomComponent() {
-    return numeric::toInteger(platform::randomUnit() * componentRange);
+std::int16_t randomComponent(platform::RandomUnits& random) {
+    return numeric::toInteger(random.next() * componentRange);
 }
 
 } // namespace
 
-void drawHundredthTrace(platform::Surface& picture1, double r, TraceValues values) {
+TraceState drawHundredthTrace(platform::Surface& picture1, double r, TraceState values,
+                              platform::RandomUnits& random) {
     double x0 = firstStartPoint;
     do {
         const double previousValue = values.lastValue;
         values.iterate = logistic::hundredthIterate(r, x0);
         values.lastValue = values.iterate;
 
-        values.red = randomComponent();
-        values.green = randomComponent();
-        values.blue = randomComponent();
+        values.red = randomComponent(random);
+        values.green = randomComponent(random);
+        values.blue = randomComponent(random);
         picture1.setForeColor(platform::rgb(values.red, values.green, values.blue));
 
         const double w = picture1.ScaleWidth();
@@ -45,4 +45,5 @@ void drawHundredthTrace(platform::Surface& picture1, double r, TraceValues value
 
         x0 = x0 + 1.0 / static_cast<double>(picture1.ScaleWidth());
     } while (x0 < 1.0);
+    return values;
 }

@@ -72,25 +72,25 @@ StepColour nextColour(platform::UnitRandom& generator) {
     return {a, b};
 }
 
-// Runs a search as the "Cerca attrattore" handler does, without its waits.
+// Runs a search through the handler's sequence, with waits that only count.
 struct SearchRun {
     SearchRun(double r, float x0, int stopAtStep) : search(r, x0) {
-        search.start(pic1);
-        search.firstAcross(pic1);
         constexpr int runaway = 1000;
-        for (int attempt = 1; attempt <= runaway; ++attempt) {
-            search.advance();
-            ++drawAttempts;
-            if (search.drawStep(pic1, pic2)) {
-                numbers.push_back(search.stepNumber());
-                values.push_back(search.value());
-            } else {
-                ranOut = true;
-            }
-            if (search.finished(search.stepNumber() == stopAtStep))
-                return;
-        }
-        runawayLoop = true;
+        int waits = 0;
+        int stopChecks = 0;
+        const SearchHooks hooks{[&](double) { ++waits; },
+                                [&](const CobwebSearch& s) {
+                                    numbers.push_back(s.stepNumber());
+                                    values.push_back(s.value());
+                                },
+                                [&](const CobwebSearch& s) {
+                                    runawayLoop = ++stopChecks > runaway;
+                                    return runawayLoop || s.stepNumber() == stopAtStep;
+                                }};
+        ranOut = runCobwebSearch(search, pic1, pic2, platform::servicesRandom(), hooks) ==
+                 SearchEnd::undrawable;
+        // One wait before the first segment across, then one before each step.
+        drawAttempts = waits - 1;
     }
 
     RecordingSurface pic1{pic1Units, pic1Units};
