@@ -1,7 +1,10 @@
 #pragma once
-// The cobweb search: its steps, and runCobwebSearch, the one sequence of
-// them (start, waits, steps, end) that the handler and the tests run.
+// The cobweb search drawn: each step of logistic::CobwebIteration as two
+// segments on the parabola's plot and a point on the diagram; and
+// runCobwebSearch, the one sequence of them (start, waits, steps, end) that
+// the handler and the tests run.
 
+#include "cobweb_iteration.h"
 #include "services.h"
 #include "surface.h"
 
@@ -26,30 +29,23 @@ public:
     bool drawStep(platform::Surface& pic1, platform::Surface& pic2, platform::RandomUnits& random);
 
     // Number of the step just drawn (1 for the first), its value and change.
-    std::int16_t stepNumber() const;
-    double value() const;
-    double change() const;
+    std::int16_t stepNumber() const { return values_.stepNumber(); }
+    double value() const { return values_.value(); }
+    double change() const { return values_.change(); }
 
-    // The search ends after step 399, when the change fell below 1e-10, or
-    // when the stop flag is set at the end of a step.
+    // The search ends after step 399, when the change fell below 1e-10, when
+    // the stop flag is set at the end of a step, or when a step could not be
+    // drawn.
     bool finished(bool stopFlagSet) const;
     // The change of the last step was below 1e-10.
-    bool attractorFound() const;
+    bool attractorFound() const { return values_.attractorFound(); }
 
 private:
-    // y from the current value: while x is still the Single start point,
-    // 1 − x is formed as a Single.
-    double nextValue() const;
-
-    double r_;
-    float x0_;
-    double x_; // the current value, once it is no longer x0_
-    bool xIsStart_ = true;
-    double y_ = 0;
+    logistic::CobwebIteration values_;
+    // The step's ends on pic1, in pixels: p from the previous value, q from
+    // the new one.
     double p_ = 0;
     double q_ = 0;
-    double d_ = 0;
-    std::int16_t n_ = 0; // the number the next drawn step gets
     // A value left the Single range: the step could not be drawn, and the
     // search ends there.
     bool undrawable_ = false;
