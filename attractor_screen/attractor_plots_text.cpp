@@ -3,14 +3,14 @@
 
 #include "attractor_plots_text.h"
 
-#include "runtime.h"
+#include "number_text.h"
 
 #include <QStringList>
 
 #include <algorithm>
 
-using platform::formatNumber;
-using platform::numberToText;
+using number_text::formatNumber;
+using number_text::numberToText;
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "background_picture.h"
 
 #include "bifurcation.h"
-#include "picture_box.h"
-#include "runtime.h"
+#include "colour.h"
+#include "image_surface.h"
+#include "twips.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ constexpr int dotsPerMetre = 5906;
 } // namespace
 
 QImage drawBackgroundPicture() {
-    platform::PictureBox pic2;
-    pic2.setGeometryTwips(0, 0, pic2WidthTwips, pic2HeightTwips);
+    platform::ImageSurface pic2;
+    pic2.resize(platform::twipsToPixels(pic2WidthTwips), platform::twipsToPixels(pic2HeightTwips));
     pic2.setBackColor(platform::rgb(0, 0, 0));
     drawBifurcation(pic2, platform::rgb(backgroundLevel, backgroundLevel, backgroundLevel));
 

@@ -11,6 +11,6 @@ constexpr int pic2HeightTwips = 3948;
 // The grey of the diagram's points, on black.
 constexpr int backgroundLevel = 56;
 
-// The picture: greyscale, Pic2's size, 150 dots per inch. Needs a
-// QApplication (it draws on a picture box, which is never shown).
+// The picture: greyscale, Pic2's size, 150 dots per inch. Drawn on an
+// image surface: no widget, no application object needed.
 QImage drawBackgroundPicture();

@@ -1,6 +1,6 @@
 #pragma once
-// The bifurcation diagram of the right-hand plot, and the choice of R by a
-// press on it.
+// The bifurcation diagram of the right-hand plot (logistic::chosenR is the
+// choice of R by a press on it).
 
 #include "surface.h"
 
@@ -13,7 +13,3 @@ void drawBifurcation(platform::Surface& pic2, QRgb colour);
 // The same, with checkCoefficient() called at the start of every
 // coefficient: a benchmark's probe of the processor state.
 void drawBifurcation(platform::Surface& pic2, QRgb colour, void (*checkCoefficient)());
-
-// The R chosen by a press at X on a plot W2 pixels wide: a whole number of
-// hundredths, 2 at the left edge, 3.99 at the rightmost column of 321.
-double chosenR(float x, float w2);

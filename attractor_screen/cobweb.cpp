@@ -1,9 +1,8 @@
 #include "cobweb.h"
 
-#include "runtime.h"
-#include "services.h"
-
-#include <cmath>
+#include "colour.h"
+#include "numeric.h"
+#include "plot_rows.h"
 
 namespace {
 
@@ -15,74 +14,69 @@ constexpr std::int32_t redSpan = 150;
 constexpr std::int32_t redBase = 100;
 constexpr std::int32_t blueSpan = 200;
 constexpr int pic2DrawWidth = 2;
-constexpr std::int16_t stepLimit = 400;
-constexpr double settled = 1e-10;
+constexpr double firstWait = 1.0;
+constexpr double stepWait = 0.5;
 
 // A segment whose ends all fit in a Single; false, drawing nothing, otherwise.
 bool drawSegment(platform::Surface& s, double x1, double y1, double x2, double y2, QRgb colour) {
     float a = 0, b = 0, c = 0, d = 0;
-    if (!(platform::toSingle(x1, a) && platform::toSingle(y1, b) && platform::toSingle(x2, c) &&
-          platform::toSingle(y2, d)))
+    if (!(numeric::toSingle(x1, a) && numeric::toSingle(y1, b) && numeric::toSingle(x2, c) &&
+          numeric::toSingle(y2, d)))
         return false;
     s.Line(a, b, c, d, colour);
     return true;
 }
 
 // (roundHalfEven(10000·u) mod span) with 10000·u a Single product.
-std::int32_t randomComponent(std::int32_t span) {
-    const float u = platform::randomUnit();
-    return platform::toLong(platform::roundHalfEven(colourScale * u)) % span;
+std::int32_t randomComponent(platform::RandomUnits& random, std::int32_t span) {
+    const float u = random.next();
+    return numeric::toLong(numeric::roundHalfEven(colourScale * u)) % span;
 }
 
 } // namespace
 
-CobwebSearch::CobwebSearch(double r, float x0) : r_(r), x0_(x0), x_(x0) {}
-
-double CobwebSearch::nextValue() const {
-    if (xIsStart_)
-        return (r_ * static_cast<double>(x0_)) * static_cast<double>(1.0f - x0_);
-    return (r_ * x_) * (1.0 - x_);
-}
+CobwebSearch::CobwebSearch(double r, float x0) : values_(r, x0) {}
 
 void CobwebSearch::start(platform::Surface& pic1) {
     const float w = pic1.ScaleWidth();
     const double h = pic1.ScaleHeight();
-    p_ = platform::roundHalfEven(w * x0_);
-    y_ = nextValue();
-    q_ = platform::roundHalfEven(h * y_);
+    p_ = numeric::roundHalfEven(w * values_.startPoint());
+    values_.start();
+    q_ = numeric::roundHalfEven(h * values_.value());
     drawSegment(pic1, p_, h, p_, h - q_, platform::rgb(oliveComponent, oliveComponent, 0));
 }
 
 void CobwebSearch::firstAcross(platform::Surface& pic1) {
     const double h = pic1.ScaleHeight();
     drawSegment(pic1, p_, h - q_, q_, h - q_, platform::rgb(fullComponent, 0, 0));
-    n_ = 1;
+    values_.firstAcrossDone();
 }
 
 void CobwebSearch::advance() {
     p_ = q_;
-    y_ = nextValue();
+    values_.advance();
     // q needs H, which only the surfaces know: drawStep forms it.
-    d_ = std::fabs(y_ - x_);
 }
 
-bool CobwebSearch::drawStep(platform::Surface& pic1, platform::Surface& pic2) {
+bool CobwebSearch::drawStep(platform::Surface& pic1, platform::Surface& pic2,
+                            platform::RandomUnits& random) {
     // The colour is picked first, as every step does, so that the random
     // sequence stays the same whether or not the step can be drawn.
-    const auto a = static_cast<std::int16_t>(randomComponent(redSpan) + redBase);
-    const auto b = static_cast<std::int16_t>(randomComponent(blueSpan));
+    const auto a = static_cast<std::int16_t>(randomComponent(random, redSpan) + redBase);
+    const auto b = static_cast<std::int16_t>(randomComponent(random, blueSpan));
 
     const double h = pic1.ScaleHeight();
     const double w2 = pic2.ScaleWidth();
     const double h2 = pic2.ScaleHeight();
-    q_ = platform::roundHalfEven(h * y_);
-    const double column2 = platform::roundHalfEven(r_ * w2 / 2.0) - w2 + 1.0;
-    const double row2 = h2 - platform::roundHalfEven(h2 * y_);
+    const double y = values_.value();
+    q_ = numeric::roundHalfEven(h * y);
+    const double column2 = logistic::cobwebDiagramColumn(values_.r(), w2);
+    const double row2 = logistic::valueRow(h2, y);
 
     // Nothing of the step is drawn unless all of it can be.
     float coordinate = 0;
-    for (const double v : {y_, p_, h - p_, q_, h - q_, column2, row2}) {
-        if (!platform::toSingle(v, coordinate)) {
+    for (const double v : {y, p_, h - p_, q_, h - q_, column2, row2}) {
+        if (!numeric::toSingle(v, coordinate)) {
             undrawable_ = true;
             return false;
         }
@@ -97,29 +91,28 @@ bool CobwebSearch::drawStep(platform::Surface& pic1, platform::Surface& pic2) {
     pic2.PSet(static_cast<float>(column2), static_cast<float>(row2),
               platform::rgb(stepGreen, a, b));
 
-    x_ = y_;
-    xIsStart_ = false;
-    ++n_;
+    values_.stepDone();
     return true;
 }
 
-std::int16_t CobwebSearch::stepNumber() const {
-    // n_ already counts the next step.
-    return static_cast<std::int16_t>(n_ - 1);
-}
-
-double CobwebSearch::value() const {
-    return y_;
-}
-
-double CobwebSearch::change() const {
-    return d_;
-}
-
 bool CobwebSearch::finished(bool stopFlagSet) const {
-    return undrawable_ || n_ == stepLimit || d_ < settled || stopFlagSet;
+    return undrawable_ || values_.finished(stopFlagSet);
 }
 
-bool CobwebSearch::attractorFound() const {
-    return d_ < settled;
+SearchEnd runCobwebSearch(CobwebSearch& search, platform::Surface& pic1, platform::Surface& pic2,
+                          platform::RandomUnits& random, const SearchHooks& hooks) {
+    search.start(pic1);
+    hooks.wait(firstWait);
+    search.firstAcross(pic1);
+    for (;;) {
+        search.advance();
+        hooks.wait(stepWait);
+        // A value that no longer fits a Single cannot be drawn: the search ends there.
+        if (!search.drawStep(pic1, pic2, random))
+            return SearchEnd::undrawable;
+        hooks.stepDrawn(search);
+        if (search.finished(hooks.stopRequested(search)))
+            break;
+    }
+    return search.attractorFound() ? SearchEnd::attractorFound : SearchEnd::ended;
 }

@@ -2,8 +2,10 @@
 
 #include "bifurcation.h"
 #include "cobweb.h"
+#include "colour.h"
+#include "number_text.h"
 #include "parabola.h"
-#include "runtime.h"
+#include "r_from_press.h"
 #include "services.h"
 #include "site.h"
 
@@ -14,12 +16,13 @@ using namespace platform;
 
 namespace {
 
+// The screen's own back colour, behind every control.
+constexpr QRgb screenBack = qRgb(0, 0, 128);
+
 constexpr float markerRadius = 2.0f;
 // The diagram's orange and the green ring that marks a press on it.
 constexpr QRgb diagramOrange = qRgb(255, 180, 0);
 constexpr QRgb pressMarkGreen = qRgb(0, 180, 0);
-constexpr double firstWait = 1.0;
-constexpr double stepWait = 0.5;
 
 const QString helpText = QStringLiteral(
     "Inserisci il coefficiente desiderato nella casella di testo, oppure clicca sulla curva "
@@ -30,14 +33,15 @@ const QString helpText = QStringLiteral(
     "attrattori al variare del punto di partenza");
 
 QString pageAddress() {
-    return QString::fromLatin1(siteUrl) + QStringLiteral("/FRATTALI/farfalla.htm");
+    return QString::fromLatin1(config::siteUrl) + QStringLiteral("/FRATTALI/farfalla.htm");
 }
 
 } // namespace
 
 frmAttrattori::frmAttrattori()
-    : Form(QStringLiteral("Metodo degli attrattori e curva logistica - dal sito ") + siteUrl, 9495,
-           8205) {
+    : Form(QStringLiteral("Metodo degli attrattori e curva logistica - dal sito ") +
+               config::siteUrl,
+           9495, 8205, screenBack) {
     buildScreen(*this, layout());
     // A missing picture leaves the box black.
     // Named format: no other image plugin is loaded to probe the file.
@@ -78,7 +82,7 @@ void frmAttrattori::cmdEnd_Click() {
 
 void frmAttrattori::CmdInizio_Click() {
     lblAttra->setCaption(QString());
-    R = parseDecimalText(Text1->text());
+    R = number_text::parseDecimalText(Text1->text());
     if (!(R < 4 && R > 0))
         showMessage(QStringLiteral("Inserire un numero positivo minore di 4"));
     Pic1->Cls();
@@ -95,27 +99,22 @@ void frmAttrattori::CmdSpirale_Click() {
         return;
     // The search lives on this stack frame and holds no pointer: handlers that
     // run inside its waits, a second search included, cannot leave it dangling.
-    const double r = parseDecimalText(Text1->text());
+    const double r = number_text::parseDecimalText(Text1->text());
     const float from = x0;
     CobwebSearch search(r, from);
-    search.start(*Pic1);
+    const SearchHooks hooks{
+        [](double seconds) { waitSeconds(seconds); },
+        [this, r, from](const CobwebSearch& s) {
+            plotsText_->cobwebStep(r, from, s.stepNumber());
+            lblRis->setCaption(QStringLiteral("y") +
+                               number_text::numberToSignedText(int(s.stepNumber())) +
+                               QStringLiteral(" = ") + number_text::numberToSignedText(s.value()));
+            LblDiff->setCaption(QStringLiteral("delta = ") +
+                                number_text::numberToSignedText(s.change()));
+        },
+        [this](const CobwebSearch&) { return stopFlag == -1; }};
     plotsText_->cobwebStep(r, from, 0);
-    waitSeconds(firstWait);
-    search.firstAcross(*Pic1);
-    for (;;) {
-        search.advance();
-        waitSeconds(stepWait);
-        // A value that no longer fits a Single cannot be drawn: the search ends there.
-        if (!search.drawStep(*Pic1, *Pic2))
-            return;
-        plotsText_->cobwebStep(r, from, search.stepNumber());
-        lblRis->setCaption(QStringLiteral("y") + numberToSignedText(int(search.stepNumber())) +
-                           QStringLiteral(" = ") + numberToSignedText(search.value()));
-        LblDiff->setCaption(QStringLiteral("delta = ") + numberToSignedText(search.change()));
-        if (search.finished(stopFlag == -1))
-            break;
-    }
-    if (search.attractorFound())
+    if (runCobwebSearch(search, *Pic1, *Pic2, servicesRandom(), hooks) == SearchEnd::attractorFound)
         lblAttra->setCaption(QStringLiteral("Attrattore trovato"));
 }
 
@@ -143,18 +142,18 @@ void frmAttrattori::logistica() {
 void frmAttrattori::Pic1_MouseDown(int, int, float X, float Y) {
     Pic1->Circle(X, Y, markerRadius, rgb(0, 256, 0));
     x0 = static_cast<float>(X / Pic1->ScaleWidth());
-    Label1->setCaption(formatNumber(x0, QStringLiteral("0.0")));
+    Label1->setCaption(number_text::formatNumber(x0, QStringLiteral("0.0")));
     plotsText_->startPoint(x0);
 }
 
 void frmAttrattori::Pic2_MouseDown(int, int, float X, float Y) {
     Pic2->Circle(X, Y, markerRadius, pressMarkGreen);
-    const double r = chosenR(X, Pic2->ScaleWidth());
+    const double r = logistic::chosenR(X, Pic2->ScaleWidth());
     pumpEvents();
-    Lblx->setCaption(QStringLiteral("R=") + formatNumber(r, QStringLiteral("0.00")));
+    Lblx->setCaption(QStringLiteral("R=") + number_text::formatNumber(r, QStringLiteral("0.00")));
     plotsText_->chosenR(r);
-    Text1->setText(numberToText(r));
-    emit rChosen(numberToText(r));
+    Text1->setText(number_text::numberToText(r));
+    emit rChosen(number_text::numberToText(r));
 }
 
 void frmAttrattori::lblsito_MouseMove() {

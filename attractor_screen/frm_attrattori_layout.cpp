@@ -74,7 +74,7 @@ ScreenLayout frmAttrattori::layout() {
             label("Label3", "Tutte le informazioni sul sito", {3120, 6600, 2535, 255}, verdana,
                   linkBlue, fixed, Label3),
             // The link turns bold under the mouse; Enter, Return or Space opens the page.
-            label("lblsito", siteUrl, {5640, 6600, 2295, 195}, verdana, linkBlue,
+            label("lblsito", config::siteUrl, {5640, 6600, 2295, 195}, verdana, linkBlue,
                   HoldsBoldCaption | OnBackground, lblsito)
                 .tabStop(10)
                 .asLink(),

@@ -1,6 +1,7 @@
 #include "parabola.h"
 
-#include "runtime.h"
+#include "colour.h"
+#include "numeric.h"
 
 namespace {
 
@@ -32,11 +33,11 @@ void drawDiagonalAndParabola(platform::Surface& pic1, double r) {
     double x = 0.0;
     do {
         const double y = (r * x) * (1.0 - x);
-        const double px = platform::roundHalfEven(x * wd);
-        const double py = platform::roundHalfEven(hd - hd * y);
+        const double px = numeric::roundHalfEven(x * wd);
+        const double py = numeric::roundHalfEven(hd - hd * y);
         float fx = 0;
         float fy = 0;
-        if (platform::toSingle(px, fx) && platform::toSingle(py, fy))
+        if (numeric::toSingle(px, fx) && numeric::toSingle(py, fy))
             pic1.PSet(fx, fy, blue);
         x += abscissaStep;
     } while (x < 1.0);

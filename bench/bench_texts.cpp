@@ -4,8 +4,8 @@
 
 #include "controls.h"
 #include "fonts.h"
+#include "number_text.h"
 #include "ratios.h"
-#include "runtime.h"
 #include "text_limit.h"
 
 #include <QLineEdit>
@@ -63,7 +63,7 @@ void multiLineBox(benchmark::State& state, bool pathological) {
 void parse(benchmark::State& state, bool pathological) {
     const QString text = fullText(pathological);
     for (auto _ : state)
-        benchmark::DoNotOptimize(platform::parseDecimalText(text));
+        benchmark::DoNotOptimize(number_text::parseDecimalText(text));
 }
 
 void BM_LineBoxDigits(benchmark::State& state) {

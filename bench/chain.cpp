@@ -11,7 +11,7 @@ namespace bench {
 
 float bareChain() {
     float last = 0.0f;
-    platform::sweepBifurcation(platform::bifurcationStepsPerCoefficient,
+    logistic::sweepBifurcation(logistic::bifurcationStepsPerCoefficient,
                                [&](float, float, float xn) { last = xn; });
     return last;
 }

@@ -1,14 +1,15 @@
 #pragma once
-// The two plots as the screens place them, black, each in a window of its
-// own that is never shown: the benchmarks time the image, the background and
-// the drawing, and bench/press_to_pixels the paint on a real display.
+// The two plots as the screens size them, black, each on an image surface
+// of its own, with no widget: the benchmarks time the image, the background
+// and the drawing (the picture box adds only the copy to the screen, which
+// bench/press_to_pixels measures on a real display).
 
 #include "background_picture.h"
-#include "picture_box.h"
-#include "runtime.h"
+#include "colour.h"
+#include "image_surface.h"
+#include "twips.h"
 
 #include <QImage>
-#include <QWidget>
 
 namespace bench {
 
@@ -17,14 +18,13 @@ constexpr int picture1WidthTwips = 8535;
 constexpr int picture1HeightTwips = 5535;
 
 struct PlotBox {
-    PlotBox(int widthTwips, int heightTwips) : box(new platform::PictureBox(&window)) {
-        box->setGeometryTwips(0, 0, widthTwips, heightTwips);
+    PlotBox(int widthTwips, int heightTwips) {
+        box->resize(platform::twipsToPixels(widthTwips), platform::twipsToPixels(heightTwips));
         box->setBackColor(platform::rgb(0, 0, 0));
-        window.resize(box->size());
     }
 
-    QWidget window;
-    platform::PictureBox* box; // owned by the window
+    platform::ImageSurface surface;
+    platform::ImageSurface* const box = &surface;
 };
 
 // Pic2 over its background picture.

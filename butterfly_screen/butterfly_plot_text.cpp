@@ -3,7 +3,7 @@
 
 #include "butterfly_plot_text.h"
 
-#include "runtime.h"
+#include "number_text.h"
 
 #include <QStringList>
 
@@ -36,7 +36,7 @@ QString describeOrbitPlot(const OrbitPlotDrawing& drawing) {
     QStringList named;
     for (const DrawnOrbit& orbit : drawing.last)
         named << QStringLiteral("%1 da %2")
-                     .arg(colourName(orbit.colour), platform::numberToText(orbit.from));
+                     .arg(colourName(orbit.colour), number_text::numberToText(orbit.from));
     const QString count = drawing.orbits == 1 ? QStringLiteral("1 orbita")
                                               : QStringLiteral("%1 orbite").arg(drawing.orbits);
     const QString which = drawing.orbits > static_cast<int>(drawing.last.size())

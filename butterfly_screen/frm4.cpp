@@ -1,8 +1,10 @@
 #include "frm4.h"
 
+#include "colour.h"
+#include "marker_level.h"
+#include "number_text.h"
 #include "orbit.h"
 #include "point_marker.h"
-#include "runtime.h"
 #include "services.h"
 #include "site.h"
 
@@ -10,11 +12,16 @@ using namespace platform;
 
 namespace {
 
+// The screen's own back colour, behind every control.
+constexpr QRgb screenBack = qRgb(0, 0, 128);
+
 constexpr int plotDrawWidth = 2;
 
 } // namespace
 
-frm4::frm4() : Form(QStringLiteral("Effetto farfalla - dal sito ") + siteUrl, 7875, 7170) {
+frm4::frm4()
+    : Form(QStringLiteral("Effetto farfalla - dal sito ") + config::siteUrl, 7875, 7170,
+           screenBack) {
     buildScreen(*this, layout());
     optRosso->setChecked(true);
     pic1->setDrawWidth(plotDrawWidth);
@@ -65,7 +72,7 @@ void frm4::cmdVai_Click() {
     colore();
     pic1->setForeColor(rgb(red, green, blue));
     // Read from a copy: the box keeps the text as typed, comma included.
-    const double x0 = parseLeadingNumber(replaceCommas(txtx0->text()));
+    const double x0 = number_text::parseLeadingNumber(number_text::replaceCommas(txtx0->text()));
     drawOrbit(*pic1, x0);
     plotText_->orbit(pic1->ForeColor(), x0);
 }
@@ -79,8 +86,8 @@ void frm4::Command1_Click() {
 void frm4::pic1_MouseDown(int, int, float X, float Y) {
     pic1->moveChild(lblpunto, X, Y);
     // The height of the press on the whole plot, not a value on the orbit's band.
-    const float level = markerLevel(Y, pic1->ScaleHeight());
+    const float level = logistic::markerLevel(Y, pic1->ScaleHeight());
     pumpEvents();
-    lblpunto->setCaption(markerCaption(level));
+    lblpunto->setCaption(plots::markerCaption(level));
     lblpunto->setVisible(true);
 }

@@ -1,6 +1,7 @@
 #include "orbit.h"
 
-#include "runtime.h"
+#include "orbit_value.h"
+#include "plot_rows.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ constexpr float bandHalfHeight = 100.0f;
 // the middle of the plot.
 double bandRow(const platform::Surface& surface, double value) {
     const float bottom = static_cast<float>(surface.ScaleHeight() / 2 + bandHalfHeight);
-    return static_cast<double>(bottom) - platform::roundHalfEven(value * bandHeight);
+    return logistic::bandRow(bottom, bandHeight, value);
 }
 
 } // namespace
@@ -22,17 +23,8 @@ double bandRow(const platform::Surface& surface, double value) {
 void drawOrbit(platform::Surface& surface, double x0) {
     double value = 0;
     for (std::int16_t i = 1; i <= orbitSteps; ++i) {
-        // The factor 2^(i−1) through exp and the logarithm, not as an exact
-        // power of two: the last steps depend on its rounding.
-        const double multiplier = std::exp(static_cast<double>(i - 1) * std::log(2.0));
         const double previousValue = value;
-        const double b = 1.0 - 2.0 * x0;
-        // arccos(b) written with the arctangent. At b = ±1 the division
-        // gives an infinity whose arctangent is exact, so 0 and 1 map to 0;
-        // beyond them the square root of a negative makes every value NaN.
-        const double theta = std::atan(-b / std::sqrt(-b * b + 1.0)) + 2.0 * std::atan(1.0);
-        const double angle = theta * multiplier;
-        value = std::sin(angle) * std::sin(angle);
+        value = logistic::orbitValue(x0, i);
 
         const auto x1 = static_cast<std::int16_t>(orbitStepWidth * i);
         const auto y1 = static_cast<float>(bandRow(surface, value));

@@ -9,8 +9,8 @@
 // no locale, and the texts are checked under a decimal point and a decimal
 // comma.
 
+#include "number_text.h"
 #include "number_text_shape.h"
-#include "runtime.h"
 
 #include <QLocale>
 #include <QString>
@@ -283,12 +283,12 @@ void checkGeneralText(const char* service, double x, const QString& text, QChar 
 }
 
 void checkNumberToText(double x, QChar separator) {
-    const QString text = platform::numberToText(x);
+    const QString text = number_text::numberToText(x);
     checkGeneralText("numberToText", x, text, separator);
     if (!std::isfinite(x))
         return;
     // Read back as a handler reads a text box, it is x to 15 digits.
-    const double back = platform::parseDecimalText(text);
+    const double back = number_text::parseDecimalText(text);
     const double expected = fifteenDigitValue(x);
     require(back == expected, "parseDecimalText(numberToText(x)) is x to 15 digits", [&] {
         return describe(x) + " wrote " + describe(text) + ", read back as " + describe(back) +
@@ -297,7 +297,7 @@ void checkNumberToText(double x, QChar separator) {
 }
 
 void checkNumberToSignedText(double x) {
-    const QString text = platform::numberToSignedText(x);
+    const QString text = number_text::numberToSignedText(x);
     const auto context = [&] { return describe(x) + " gave " + describe(text); };
     require(text.startsWith(QLatin1Char(' ')) || text.startsWith(QLatin1Char('-')),
             "numberToSignedText starts with a blank or '-'", context);
@@ -307,7 +307,7 @@ void checkNumberToSignedText(double x) {
     checkGeneralText("numberToSignedText", x, body, QLatin1Char('.'));
     if (!std::isfinite(x))
         return;
-    const double back = platform::parseLeadingNumber(text);
+    const double back = number_text::parseLeadingNumber(text);
     const double expected = fifteenDigitValue(x);
     require(back == expected, "parseLeadingNumber(numberToSignedText(x)) is x to 15 digits", [&] {
         return context() + ", read back as " + describe(back) + ", expected " + describe(expected);
@@ -315,7 +315,7 @@ void checkNumberToSignedText(double x) {
 }
 
 void checkNumberToSignedTextInteger(std::int32_t n) {
-    const QString text = platform::numberToSignedText(static_cast<int>(n));
+    const QString text = number_text::numberToSignedText(static_cast<int>(n));
     const auto context = [&] { return std::to_string(n) + " gave " + describe(text); };
     const QString digits = text.mid(1);
     bool shaped = text.startsWith(n < 0 ? QLatin1Char('-') : QLatin1Char(' ')) &&
@@ -324,7 +324,7 @@ void checkNumberToSignedTextInteger(std::int32_t n) {
         shaped = shaped && isAsciiDigit(c);
     require(shaped, "numberToSignedText of an Integer is a blank or '-' and all its digits",
             context);
-    require(platform::parseLeadingNumber(text) == static_cast<double>(n),
+    require(number_text::parseLeadingNumber(text) == static_cast<double>(n),
             "numberToSignedText of an Integer reads back exactly", context);
 }
 
@@ -381,7 +381,7 @@ std::string expectedFormatted(double x, int decimals) {
 
 void checkFormatNumber(double x, int decimals, QChar separator) {
     const QString pattern = patternWith(decimals);
-    const QString text = platform::formatNumber(x, pattern);
+    const QString text = number_text::formatNumber(x, pattern);
     const auto context = [&] {
         return describe(x) + " by " + describe(pattern) + " gave " + describe(text);
     };
@@ -430,7 +430,7 @@ void checkFormatters(double x, int fuzzedDecimals) {
 }
 
 void checkReplaceCommas(const QString& text) {
-    const QString out = platform::replaceCommas(text);
+    const QString out = number_text::replaceCommas(text);
     bool holds = out.size() == text.size();
     for (qsizetype i = 0; holds && i < text.size(); ++i)
         holds = out.at(i) == (text.at(i) == QLatin1Char(',') ? QLatin1Char('.') : text.at(i));
@@ -439,10 +439,10 @@ void checkReplaceCommas(const QString& text) {
 }
 
 void checkText(const QString& text, qsizetype blankAt, int fuzzedDecimals) {
-    const double leading = platform::parseLeadingNumber(text);
+    const double leading = number_text::parseLeadingNumber(text);
     checkLeadingNumber("parseLeadingNumber is the leading number, correctly rounded", text, leading,
                        expectedLeadingNumber(text, false));
-    const double decimal = platform::parseDecimalText(text);
+    const double decimal = number_text::parseDecimalText(text);
     checkLeadingNumber("parseDecimalText reads ',' as '.'", text, decimal,
                        expectedLeadingNumber(text, true));
     checkReplaceCommas(text);
@@ -451,13 +451,13 @@ void checkText(const QString& text, qsizetype blankAt, int fuzzedDecimals) {
     // for parseLeadingNumber.
     const QString garbage = QStringLiteral("x1.5e9");
     for (const QString& tail : {garbage, QStringLiteral(",25")}) {
-        const double withTail = platform::parseLeadingNumber(text + tail);
+        const double withTail = number_text::parseLeadingNumber(text + tail);
         require(sameDouble(withTail, leading), "a non-number character ends the number", [&] {
             return describe(text + tail) + " gave " + describe(withTail) + ", without " +
                    describe(tail) + " " + describe(leading);
         });
     }
-    const double decimalWithTail = platform::parseDecimalText(text + garbage);
+    const double decimalWithTail = number_text::parseDecimalText(text + garbage);
     require(sameDouble(decimalWithTail, decimal), "a non-number character ends the number", [&] {
         return describe(text + garbage) + " gave " + describe(decimalWithTail) +
                " in parseDecimalText, without the tail " + describe(decimal);
@@ -466,7 +466,7 @@ void checkText(const QString& text, qsizetype blankAt, int fuzzedDecimals) {
     // Blanks, tabs and line feeds are skipped wherever they stand.
     QString spaced = text;
     spaced.insert(blankAt, QStringLiteral(" \t\n"));
-    const double withBlanks = platform::parseLeadingNumber(spaced);
+    const double withBlanks = number_text::parseLeadingNumber(spaced);
     require(sameDouble(withBlanks, leading), "blanks are skipped wherever they stand", [&] {
         return describe(spaced) + " gave " + describe(withBlanks) + ", without the blanks " +
                describe(leading);

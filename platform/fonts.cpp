@@ -1,6 +1,6 @@
 #include "fonts.h"
 
-#include "runtime.h"
+#include "numeric.h"
 
 #include <QStringList>
 
@@ -28,7 +28,7 @@ QFont layoutFont(FontFace face, double points, FontStyle style) {
     QFont font;
     font.setFamilies(families(face));
     font.setStyleHint(face == FontFace::Courier ? QFont::TypeWriter : QFont::SansSerif);
-    font.setPixelSize(toLong(points * pixelsPerPoint));
+    font.setPixelSize(numeric::toLong(points * pixelsPerPoint));
     font.setBold(style.bold);
     font.setItalic(style.italic);
     return font;

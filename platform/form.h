@@ -11,8 +11,7 @@ namespace platform {
 class Form : public QWidget {
     Q_OBJECT
 public:
-    Form(const QString& caption, int clientWidthTwips, int clientHeightTwips,
-         QRgb backColor = qRgb(0, 0, 128));
+    Form(const QString& caption, int clientWidthTwips, int clientHeightTwips, QRgb backColor);
 
     // Runs once, right after the screen is created.
     virtual void Load() {}

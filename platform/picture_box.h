@@ -1,19 +1,15 @@
 #pragma once
-// A picture box: a Surface kept in a QImage of its client size, with an
-// optional user scale, a background colour and a background picture.
+// A picture box: the widget of a plot. It owns the ImageSurface that holds
+// the drawing, and adds what a widget does: the border, the copy of the
+// surface to the screen, the presses and the placement of child controls.
+// As a Surface it hands every drawing call to its image surface.
 //
 // It keeps its drawing when the window is merely exposed; it goes back to
 // its background on Cls, on Refresh and when its screen is shown again.
-// The image exists only while something is drawn: a box that shows just its
-// background paints it directly, so a screen of empty plots costs no image
-// memory.
 
-#include "surface.h"
+#include "image_surface.h"
 
-#include <QImage>
 #include <QWidget>
-
-class QPainter;
 
 namespace platform {
 
@@ -29,42 +25,51 @@ public:
     void setGeometryTwips(int left, int top, int width, int height);
     void setBorder(Border border);
     int borderWidth() const;
-    int clientWidth() const { return width_; }
-    int clientHeight() const { return height_; }
+    int clientWidth() const { return surface_.clientWidth(); }
+    int clientHeight() const { return surface_.clientHeight(); }
 
-    QRgb BackColor() const { return backColor_; }
-    void setBackColor(QRgb colour);
-    void setPicture(const QImage& picture);
+    // The raster the box shows.
+    ImageSurface& surface() { return surface_; }
+    const ImageSurface& surface() const { return surface_; }
 
-    float ScaleWidth() const override { return scaleWidth_; }
-    float ScaleHeight() const override { return scaleHeight_; }
-    // A user scale: the client measures this many units; the other axis keeps its scale.
-    void setScaleWidth(float width);
-    void setScaleHeight(float height);
+    QRgb BackColor() const { return surface_.BackColor(); }
+    void setBackColor(QRgb colour) { surface_.setBackColor(colour); }
+    void setPicture(const QImage& picture) { surface_.setPicture(picture); }
 
-    int DrawWidth() const override { return drawWidth_; }
-    void setDrawWidth(int width) override;
-    QRgb ForeColor() const override { return foreColor_; }
-    void setForeColor(QRgb colour) override { foreColor_ = colour; }
+    float ScaleWidth() const override { return surface_.ScaleWidth(); }
+    float ScaleHeight() const override { return surface_.ScaleHeight(); }
+    void setScaleWidth(float width) { surface_.setScaleWidth(width); }
+    void setScaleHeight(float height) { surface_.setScaleHeight(height); }
 
-    void Cls() override;
-    void Refresh() override;
-    void PSet(float x, float y, QRgb colour) override;
-    void PSetMany(const PlotPoint* points, std::size_t count) override;
-    bool beginPixelStores(PixelGrid& grid) override;
-    void endPixelStores(bool stored) override;
+    int DrawWidth() const override { return surface_.DrawWidth(); }
+    void setDrawWidth(int width) override { surface_.setDrawWidth(width); }
+    QRgb ForeColor() const override { return surface_.ForeColor(); }
+    void setForeColor(QRgb colour) override { surface_.setForeColor(colour); }
+
+    void Cls() override { surface_.Cls(); }
+    void Refresh() override { surface_.Refresh(); }
+    void PSet(float x, float y, QRgb colour) override { surface_.PSet(x, y, colour); }
+    void PSetMany(const PlotPoint* points, std::size_t count) override {
+        surface_.PSetMany(points, count);
+    }
+    bool beginPixelStores(PixelGrid& grid) override { return surface_.beginPixelStores(grid); }
+    void endPixelStores(bool stored) override { surface_.endPixelStores(stored); }
     using Surface::Line;
-    void Line(float x1, float y1, float x2, float y2, QRgb colour) override;
-    void Circle(float x, float y, float radius, QRgb colour) override;
+    void Line(float x1, float y1, float x2, float y2, QRgb colour) override {
+        surface_.Line(x1, y1, x2, y2, colour);
+    }
+    void Circle(float x, float y, float radius, QRgb colour) override {
+        surface_.Circle(x, y, radius, colour);
+    }
 
     // Moves a child control to (x, y) in the box's scale.
     void moveChild(QWidget* child, float x, float y);
 
     // A deep copy of the client area as drawn.
-    QImage image() const;
-    QRgb pixel(int x, int y) const;
+    QImage image() const { return surface_.image(); }
+    QRgb pixel(int x, int y) const { return surface_.pixel(x, y); }
     // Whether the box holds an image of a drawing, or shows only its background.
-    bool holdsDrawing() const { return pixels_ != nullptr; }
+    bool holdsDrawing() const { return surface_.holdsDrawing(); }
 
 signals:
     // A press in the client area, in the box's scale. Button: 1 left, 2 right,
@@ -77,49 +82,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void resizeClient(int width, int height);
-    // Back to the background, with or without the picture: the image goes.
-    void dropDrawing(bool withPicture);
-    void restoreBackground() { dropDrawing(true); }
-    // The back colour and, unless Cls took it, the picture, over the client
-    // area placed at origin; and the same as an image of the client size.
-    void paintBackground(QPainter& painter, QPoint origin) const;
-    QImage background() const;
-    // Makes the image before the first drawing call.
-    void ensureImage() {
-        if (pixels_ == nullptr)
-            makeImage();
-    }
-    void makeImage();
-    void markDirty();
-    double toPixelX(float x) const;
-    double toPixelY(float y) const;
-    void dot(int px, int py, QRgb colour);
-    // The pixel scale and a one-pixel pen: a dot is one store.
-    bool onePixelDots() const;
-    // PSet at the pixel scale with a one-pixel pen.
-    void pixelPSet(float x, float y, QRgb colour);
-    // PSet with a user scale or a pen wider than one pixel.
-    void scaledPSet(float x, float y, QRgb colour);
-
-    QImage image_; // null while only the background shows
-    // The client size, kept here: PSet runs 200,000 times per diagram and
-    // QImage::width() and height() are calls into the library.
-    int width_ = 0;
-    int height_ = 0;
-    QRgb* pixels_ = nullptr;           // image_'s pixels, null with it
-    bool backgroundHasPicture_ = true; // false after Cls
-    qsizetype stride_ = 0;             // in pixels
-    QImage picture_;
-    QRgb backColor_ = qRgb(255, 255, 255);
-    QRgb foreColor_ = qRgb(0, 0, 0);
+    ImageSurface surface_;
     Border border_ = Border::None;
-    float scaleWidth_ = 0;
-    float scaleHeight_ = 0;
-    bool userScaleX_ = false;
-    bool userScaleY_ = false;
-    int drawWidth_ = 1;
-    bool updatePending_ = false;
 };
 
 } // namespace platform

@@ -21,6 +21,18 @@ float UnitRandom::next() {
 }
 
 namespace {
+class SeamRandom final : public RandomUnits {
+public:
+    float next() override { return services().randomUnit(); }
+};
+} // namespace
+
+RandomUnits& servicesRandom() {
+    static SeamRandom seam;
+    return seam;
+}
+
+namespace {
 
 // The timer's interval in whole milliseconds. Converting NaN or an
 // out-of-range double to an integer is undefined, and QTimer holds an int:

@@ -9,12 +9,28 @@
 
 namespace platform {
 
+// Uniform Singles in [0, 1), one after another. Plot code that picks random
+// colours is handed one explicitly, so that it reaches no global.
+//
 // One uniform generator for the whole program, never reseeded: the minimal
 // standard Lehmer generator (multiplier 48271, modulus 2^31 − 1, seed 1).
 // Its top 24 bits give a Single in [0, 1) exactly.
-class UnitRandom {
+class RandomUnits {
 public:
-    float next();
+    virtual float next() = 0;
+
+protected:
+    RandomUnits() = default;
+    RandomUnits(const RandomUnits&) = default;
+    RandomUnits& operator=(const RandomUnits&) = default;
+    RandomUnits(RandomUnits&&) = default;
+    RandomUnits& operator=(RandomUnits&&) = default;
+    ~RandomUnits() = default;
+};
+
+class UnitRandom final : public RandomUnits {
+public:
+    float next() override;
 
 private:
     std::uint32_t state = 1;
@@ -46,6 +62,8 @@ void installServices(Services* replacement);
 inline float randomUnit() {
     return services().randomUnit();
 }
+// The program's sequence through the seam: what the handlers hand to plot code.
+RandomUnits& servicesRandom();
 
 // Handlers that pump events run inside each other: a search started inside
 // another search's wait, a press on a plot inside another press's pump. Each

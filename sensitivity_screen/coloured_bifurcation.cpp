@@ -11,7 +11,7 @@ constexpr std::int16_t firstPlottedStep = 601;
 
 // The height comes from the value before the step, the colour from the one after it.
 template <typename Check> void drawChecking(platform::Surface& picture1, Check&& checkCoefficient) {
-    platform::plotBifurcation<firstPlottedStep>(
+    plots::plotBifurcation<firstPlottedStep>(
         picture1, [](float xn) { return colourOfNextValue(xn); },
         [](float xn) { return pixelColourOfNextValue(xn); }, checkCoefficient);
 }
@@ -19,7 +19,7 @@ template <typename Check> void drawChecking(platform::Surface& picture1, Check&&
 } // namespace
 
 void drawColouredBifurcation(platform::Surface& picture1) {
-    drawChecking(picture1, platform::NoCoefficientCheck{});
+    drawChecking(picture1, plots::NoCoefficientCheck{});
 }
 
 void drawColouredBifurcation(platform::Surface& picture1, void (*checkCoefficient)()) {

@@ -2,7 +2,8 @@
 // The bifurcation diagram coloured by the value that the iteration reaches
 // next: green near 0, through olive and brown, to orange near 1.
 
-#include "runtime.h"
+#include "colour.h"
+#include "numeric.h"
 #include "surface.h"
 
 #include <QRgb>
@@ -26,9 +27,9 @@ constexpr int fullGreen = 255;
 // every step.
 inline QRgb colourOfNextValue(float xn) {
     using namespace colour_rule;
-    const std::int16_t red = platform::toInteger(platform::roundHalfEven(redPerValue * xn));
+    const std::int16_t red = numeric::toInteger(numeric::roundHalfEven(redPerValue * xn));
     const std::int16_t greenLoss =
-        platform::toInteger(platform::roundHalfEven(greenLossPerValue * xn));
+        numeric::toInteger(numeric::roundHalfEven(greenLossPerValue * xn));
     return platform::rgb(red, fullGreen - greenLoss, 0);
 }
 

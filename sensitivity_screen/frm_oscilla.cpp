@@ -2,8 +2,10 @@
 
 #include "coloured_bifurcation.h"
 #include "hundredth_trace.h"
+#include "marker_level.h"
+#include "number_text.h"
+#include "numeric.h"
 #include "point_marker.h"
-#include "runtime.h"
 #include "services.h"
 #include "site.h"
 
@@ -11,13 +13,17 @@ using namespace platform;
 
 namespace {
 
+// The screen's own back colour, behind every control.
+constexpr QRgb screenBack = qRgb(0, 0, 128);
+
 // The axis labels sit a fifth of the plot's height apart.
 constexpr float axisDivisions = 5.0f;
 
 } // namespace
 
 FrmOscilla::FrmOscilla()
-    : Form(QStringLiteral("Attrattori e curva logistica - dal sito ") + siteUrl, 9465, 7590) {
+    : Form(QStringLiteral("Attrattori e curva logistica - dal sito ") + config::siteUrl, 9465, 7590,
+           screenBack) {
     buildScreen(*this, layout());
     plotText_.emplace(*Picture1);
 
@@ -31,14 +37,15 @@ FrmOscilla::FrmOscilla()
 }
 
 void FrmOscilla::Load() {
-    const std::int16_t h = toInteger(roundHalfEven(Picture1->ScaleHeight() / axisDivisions));
+    const std::int16_t h =
+        numeric::toInteger(numeric::roundHalfEven(Picture1->ScaleHeight() / axisDivisions));
     lblpunto->setVisible(false);
     std::int16_t t = h;
     for (int k = 3; k >= 0; --k) {
         const float top = static_cast<float>(t) + static_cast<float>(Picture1->y());
-        lblY[k]->move(0, toLong(top));
-        t = toInteger(static_cast<float>(t) +
-                      roundHalfEven(Picture1->ScaleHeight() / axisDivisions));
+        lblY[k]->move(0, numeric::toLong(top));
+        t = numeric::toInteger(static_cast<float>(t) +
+                               numeric::roundHalfEven(Picture1->ScaleHeight() / axisDivisions));
     }
 }
 
@@ -53,9 +60,15 @@ void FrmOscilla::Command3_Click() {
 }
 
 void FrmOscilla::cmdTraccia_Click() {
-    txtR->setText(replaceCommas(txtR->text()));
-    R = parseLeadingNumber(txtR->text());
-    drawHundredthTrace(*Picture1, R, {lastValue, iterate, red, green, blue});
+    txtR->setText(number_text::replaceCommas(txtR->text()));
+    R = number_text::parseLeadingNumber(txtR->text());
+    const TraceState after =
+        drawHundredthTrace(*Picture1, R, {lastValue, iterate, red, green, blue}, servicesRandom());
+    lastValue = after.lastValue;
+    iterate = after.iterate;
+    red = after.red;
+    green = after.green;
+    blue = after.blue;
     plotText_->trace(R);
 }
 
@@ -77,9 +90,9 @@ void FrmOscilla::CmdFine_Click() {
 
 void FrmOscilla::Picture1_MouseDown(int, int, float X, float Y) {
     Picture1->moveChild(lblpunto, X, Y);
-    const float level = markerLevel(Y, Picture1->ScaleHeight());
+    const float level = logistic::markerLevel(Y, Picture1->ScaleHeight());
     pumpEvents();
-    lblpunto->setCaption(markerCaption(level));
+    lblpunto->setCaption(plots::markerCaption(level));
     cmdTraccia_Click();
     lblpunto->setVisible(true);
 }

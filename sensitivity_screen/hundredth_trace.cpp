@@ -1,39 +1,33 @@
 #include "hundredth_trace.h"
 
-#include "runtime.h"
-#include "services.h"
+#include "colour.h"
+#include "hundredth_iterate.h"
+#include "numeric.h"
+#include "plot_rows.h"
 
 namespace {
 
 constexpr double firstStartPoint = 1e-6;
-constexpr std::int16_t iterationsPerColumn = 100;
 // A Single times this Single constant: the product stays a Single.
 constexpr float componentRange = 255.0f;
 
-std::int16_t randomComponent() {
-    return platform::toInteger(platform::randomUnit() * componentRange);
-}
-
-// The row of value v, formed as a Double.
-double rowOf(double h, double v) {
-    return h - platform::roundHalfEven(h * v);
+std::int16_t randomComponent(platform::RandomUnits& random) {
+    return numeric::toInteger(random.next() * componentRange);
 }
 
 } // namespace
 
-void drawHundredthTrace(platform::Surface& picture1, double r, TraceValues values) {
+TraceState drawHundredthTrace(platform::Surface& picture1, double r, TraceState values,
+                              platform::RandomUnits& random) {
     double x0 = firstStartPoint;
     do {
         const double previousValue = values.lastValue;
-        values.iterate = x0;
-        for (std::int16_t n = 1; n <= iterationsPerColumn; ++n) {
-            values.lastValue = (r * values.iterate) * (1.0 - values.iterate);
-            values.iterate = values.lastValue;
-        }
+        values.iterate = logistic::hundredthIterate(r, x0);
+        values.lastValue = values.iterate;
 
-        values.red = randomComponent();
-        values.green = randomComponent();
-        values.blue = randomComponent();
+        values.red = randomComponent(random);
+        values.green = randomComponent(random);
+        values.blue = randomComponent(random);
         picture1.setForeColor(platform::rgb(values.red, values.green, values.blue));
 
         const double w = picture1.ScaleWidth();
@@ -41,14 +35,15 @@ void drawHundredthTrace(platform::Surface& picture1, double r, TraceValues value
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         // A value that cannot be placed leaves its segment out; the next one
         // starts from the last value drawn.
-        if (platform::toSingle(platform::roundHalfEven(w * x0), x1) &&
-            platform::toSingle(rowOf(h, previousValue), y1) &&
-            platform::toSingle(platform::roundHalfEven((1.0 / w + x0) * w), x2) &&
-            platform::toSingle(rowOf(h, values.iterate), y2))
+        if (numeric::toSingle(numeric::roundHalfEven(w * x0), x1) &&
+            numeric::toSingle(logistic::valueRow(h, previousValue), y1) &&
+            numeric::toSingle(numeric::roundHalfEven((1.0 / w + x0) * w), x2) &&
+            numeric::toSingle(logistic::valueRow(h, values.iterate), y2))
             picture1.Line(x1, y1, x2, y2);
         else
             values.lastValue = previousValue;
 
         x0 = x0 + 1.0 / static_cast<double>(picture1.ScaleWidth());
     } while (x0 < 1.0);
+    return values;
 }

@@ -3,7 +3,7 @@
 
 #include "sensitivity_plot_text.h"
 
-#include "runtime.h"
+#include "number_text.h"
 
 #include <QStringList>
 
@@ -11,7 +11,7 @@ QString describeTracePlot(const TracePlotDrawing& drawing) {
     QStringList parts;
     if (drawing.colouredDiagram)
         parts << QStringLiteral("diagramma di biforcazione a colori");
-    const QString r = platform::numberToText(drawing.lastR);
+    const QString r = number_text::numberToText(drawing.lastR);
     if (drawing.traces == 1)
         parts << QStringLiteral("traccia per R = %1").arg(r);
     else if (drawing.traces > 1)

@@ -8,13 +8,14 @@
 
 #include "background_picture.h"
 #include "bifurcation.h"
+#include "colour.h"
 #include "coloured_bifurcation.h"
-#include "picture_box.h"
-#include "runtime.h"
+#include "image_surface.h"
+#include "twips.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 
 #include <cstdint>
@@ -46,11 +47,11 @@ bool write(const QDir& folder, const QString& name, const QImage& image) {
     return ok;
 }
 
-// A black box of the given size with the drawing done on it.
+// A black surface of the given size with the drawing done on it.
 QImage drawn(int widthTwips, int heightTwips,
-             const std::function<void(platform::PictureBox&)>& draw) {
-    platform::PictureBox box;
-    box.setGeometryTwips(0, 0, widthTwips, heightTwips);
+             const std::function<void(platform::ImageSurface&)>& draw) {
+    platform::ImageSurface box;
+    box.resize(platform::twipsToPixels(widthTwips), platform::twipsToPixels(heightTwips));
     box.setBackColor(platform::rgb(0, 0, 0));
     draw(box);
     return box.image();
@@ -60,7 +61,7 @@ QImage drawn(int widthTwips, int heightTwips,
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     if (argc != 2) {
         // NOLINTNEXTLINE(cert-err33-c): stderr is the only channel; the exit status says the rest
         std::fputs("usage: diagram_images OUTPUT_FOLDER\n", stderr);
@@ -73,7 +74,7 @@ int main(int argc, char* argv[]) {
     // "Disegna Logistica": over the background picture, with a one-pixel pen
     // and, as a cobweb search leaves it, a two-pixel one.
     const auto logistica = [&](int pen) {
-        return [&, pen](platform::PictureBox& pic2) {
+        return [&, pen](platform::ImageSurface& pic2) {
             pic2.setPicture(picture);
             pic2.Refresh();
             pic2.setDrawWidth(pen);
@@ -81,15 +82,17 @@ int main(int argc, char* argv[]) {
         };
     };
     // "Logistica" on a clear plot, and over segments already drawn.
-    const auto coloured = [](platform::PictureBox& picture1) { drawColouredBifurcation(picture1); };
-    const auto colouredOverLines = [](platform::PictureBox& picture1) {
+    const auto coloured = [](platform::ImageSurface& picture1) {
+        drawColouredBifurcation(picture1);
+    };
+    const auto colouredOverLines = [](platform::ImageSurface& picture1) {
         for (int x = 0; x < 569; x += 7)
             picture1.Line(static_cast<float>(x), 0.0f, 568.0f - static_cast<float>(x), 368.0f,
                           platform::rgb(200, 0, 200));
         drawColouredBifurcation(picture1);
     };
     // A user scale: the diagram on Pic1.
-    const auto scaled = [&](platform::PictureBox& pic1) {
+    const auto scaled = [&](platform::ImageSurface& pic1) {
         pic1.setScaleWidth(pic1Units);
         pic1.setScaleHeight(pic1Units);
         drawBifurcation(pic1, orange);

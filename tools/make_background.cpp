@@ -4,7 +4,7 @@
 
 #include "background_picture.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QTextStream>
@@ -17,9 +17,10 @@ constexpr int jpegQuality = 94;
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // No window is ever shown: the drawing lives in the box's image.
+    // No window at all: the drawing lives in an image surface. The
+    // application object is there for the image writer's plugins.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     if (argc != 2) {
         err << "usage: make_background OUTPUT.jpg\n";

@@ -32,7 +32,7 @@
 
 namespace {
 
-const QString pageUrl = QString::fromLatin1(platform::siteUrl) + "/FRATTALI/farfalla.htm";
+const QString pageUrl = QString::fromLatin1(config::siteUrl) + "/FRATTALI/farfalla.htm";
 
 enum class Screen { Attractor, Sensitivity, Butterfly };
 
@@ -187,7 +187,7 @@ void TstAccessibility::tree_data() {
     const R label = QAccessible::StaticText;
     const R text = QAccessible::EditableText;
     const R chart = QAccessible::Chart;
-    const QString site = QString::fromLatin1(platform::siteUrl);
+    const QString site = QString::fromLatin1(config::siteUrl);
     // Help texts are checked elsewhere: here they are named by their caption.
     const QString ownCaption = QStringLiteral("*");
 

@@ -553,7 +553,7 @@ private:
     }
 
     QString servicesFault() {
-        const QString page = QString::fromLatin1(platform::siteUrl) + "/FRATTALI/farfalla.htm";
+        const QString page = QString::fromLatin1(config::siteUrl) + "/FRATTALI/farfalla.htm";
         for (; messagesSeen_ < fake_.messages.size(); ++messagesSeen_)
             if (fake_.messages.at(messagesSeen_) != warning)
                 return QStringLiteral("a message other than the warning: %1")

@@ -165,7 +165,7 @@ private slots:
         QWidget& screen = which == 0   ? static_cast<QWidget&>(screens->attrattori())
                           : which == 1 ? static_cast<QWidget&>(screens->oscilla())
                                        : static_cast<QWidget&>(screens->farfalla());
-        QCOMPARE(screen.windowTitle(), captionStart + platform::siteUrl);
+        QCOMPARE(screen.windowTitle(), captionStart + config::siteUrl);
         QCOMPARE(screen.size(), clientSize);
         QCOMPARE(screen.palette().color(QPalette::Window), QColor(0, 0, 128));
         const Qt::WindowFlags flags = screen.windowFlags();

@@ -5,9 +5,9 @@
 // ATTRATTORI_RANDOM_SEED replays a run with the seed that a failure names.
 
 #include "default_locale.h"
+#include "number_text.h"
 #include "number_text_shape.h"
 #include "random_events_drive.h"
-#include "runtime.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -209,16 +209,16 @@ void TstRandomEvents::formsOfTheServicesExtremes() {
     QFETCH(QString, text);
 
     const fixture::DefaultLocale point(QLocale::c());
-    QCOMPARE(platform::numberToText(x), text);
+    QCOMPARE(number_text::numberToText(x), text);
     QVERIFY(fixture::isGeneralNumber(text, u"."));
-    QVERIFY(fixture::isSignedGeneralNumber(platform::numberToSignedText(x)));
+    QVERIFY(fixture::isSignedGeneralNumber(number_text::numberToSignedText(x)));
     {
         const fixture::DefaultLocale comma(QLocale(QLocale::Italian, QLocale::Italy));
-        QVERIFY(fixture::isGeneralNumber(platform::numberToText(x), u","));
+        QVERIFY(fixture::isGeneralNumber(number_text::numberToText(x), u","));
     }
     for (const QString& pattern : {QStringLiteral("0.0"), QStringLiteral("0.00")})
-        QVERIFY(
-            fixture::isFixedNumber(platform::formatNumber(x, pattern), pattern.size() - 2, u"."));
+        QVERIFY(fixture::isFixedNumber(number_text::formatNumber(x, pattern), pattern.size() - 2,
+                                       u"."));
 }
 
 void TstRandomEvents::randomEvents_data() {

@@ -7,9 +7,11 @@
 #include "bifurcation.h"
 #include "bifurcation_sweep.h"
 #include "cobweb.h"
+#include "numeric.h"
 #include "parabola.h"
 #include "picture_box.h"
-#include "runtime.h"
+#include "plot_rows.h"
+#include "r_from_press.h"
 
 #include "fake_services.h"
 #include "recording_surface.h"
@@ -70,25 +72,25 @@ StepColour nextColour(platform::UnitRandom& generator) {
     return {a, b};
 }
 
-// Runs a search as the "Cerca attrattore" handler does, without its waits.
+// Runs a search through the handler's sequence, with waits that only count.
 struct SearchRun {
     SearchRun(double r, float x0, int stopAtStep) : search(r, x0) {
-        search.start(pic1);
-        search.firstAcross(pic1);
         constexpr int runaway = 1000;
-        for (int attempt = 1; attempt <= runaway; ++attempt) {
-            search.advance();
-            ++drawAttempts;
-            if (search.drawStep(pic1, pic2)) {
-                numbers.push_back(search.stepNumber());
-                values.push_back(search.value());
-            } else {
-                ranOut = true;
-            }
-            if (search.finished(search.stepNumber() == stopAtStep))
-                return;
-        }
-        runawayLoop = true;
+        int waits = 0;
+        int stopChecks = 0;
+        const SearchHooks hooks{[&](double) { ++waits; },
+                                [&](const CobwebSearch& s) {
+                                    numbers.push_back(s.stepNumber());
+                                    values.push_back(s.value());
+                                },
+                                [&](const CobwebSearch& s) {
+                                    runawayLoop = ++stopChecks > runaway;
+                                    return runawayLoop || s.stepNumber() == stopAtStep;
+                                }};
+        ranOut = runCobwebSearch(search, pic1, pic2, platform::servicesRandom(), hooks) ==
+                 SearchEnd::undrawable;
+        // One wait before the first segment across, then one before each step.
+        drawAttempts = waits - 1;
     }
 
     RecordingSurface pic1{pic1Units, pic1Units};
@@ -343,10 +345,10 @@ void TstAttractorPlots::diagram() {
     // The points come out in step order, each at the value before its step.
     std::size_t k = 0;
     bool inOrder = true;
-    platform::sweepBifurcation(501, [&](float c, float x, float) {
+    logistic::sweepBifurcation(501, [&](float c, float x, float) {
         const Recorded& p = pic2.calls[k++];
-        inOrder = inOrder && p.x1 == platform::bifurcationColumn(width, c) &&
-                  p.y1 == platform::bifurcationRow(height, x);
+        inOrder = inOrder && p.x1 == logistic::bifurcationColumn(width, c) &&
+                  p.y1 == logistic::bifurcationRow(height, x);
     });
     QVERIFY(inOrder);
 
@@ -377,7 +379,7 @@ void TstAttractorPlots::coefficients() {
     int coefficients = 0;
     int visits = 0;
     float last = 0.0f;
-    platform::sweepBifurcation(501, [&](float c, float, float) {
+    logistic::sweepBifurcation(501, [&](float c, float, float) {
         if (visits % 200 == 0) {
             ++coefficients;
             QVERIFY(c > last);
@@ -404,7 +406,7 @@ void TstAttractorPlots::chosenR_data() {
 void TstAttractorPlots::chosenR() {
     QFETCH(float, x);
     QFETCH(double, r);
-    QCOMPARE(::chosenR(x, pic2Width), r);
+    QCOMPARE(logistic::chosenR(x, pic2Width), r);
 }
 
 void TstAttractorPlots::backgroundPicture() {

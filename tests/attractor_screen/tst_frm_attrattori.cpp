@@ -31,7 +31,7 @@ constexpr QRgb orange = qRgb(255, 180, 0);
 constexpr QRgb linkRed = qRgb(255, 0, 0);
 constexpr QRgb linkBlue = qRgb(0, 0, 255);
 
-const QString pageUrl = QString::fromLatin1(platform::siteUrl) + "/FRATTALI/farfalla.htm";
+const QString pageUrl = QString::fromLatin1(config::siteUrl) + "/FRATTALI/farfalla.htm";
 
 using LoadedScreen = fixture::LoadedScreen<frmAttrattori>;
 using ActiveScreen = fixture::ActiveScreen<frmAttrattori>;
@@ -119,7 +119,7 @@ void TstFrmAttrattori::window() {
     LoadedScreen s;
     QCOMPARE(s.frm.windowTitle(),
              QStringLiteral("Metodo degli attrattori e curva logistica - dal sito ") +
-                 platform::siteUrl);
+                 config::siteUrl);
     QCOMPARE(s.frm.size(), QSize(633, 547));
     QCOMPARE(s.frm.palette().color(QPalette::Window), QColor(0, 0, 128));
 }
@@ -466,7 +466,7 @@ void TstFrmAttrattori::linkLook() {
     }
     QCOMPARE(s.frm.lblsito->ForeColor(), colour);
     QCOMPARE(s.frm.lblsito->FontBold(), bold);
-    QCOMPARE(s.frm.lblsito->Caption(), QString::fromLatin1(platform::siteUrl));
+    QCOMPARE(s.frm.lblsito->Caption(), QString::fromLatin1(config::siteUrl));
     QCOMPARE(s.frm.lblsito->pos(), QPoint(376, 440));
 }
 

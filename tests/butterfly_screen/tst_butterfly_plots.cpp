@@ -1,8 +1,8 @@
 // The orbit at R = 4 against a recording surface: the exact Singles of its
 // 63 segments, the band it is drawn in, and start points outside (0, 1).
+#include "number_text.h"
 #include "orbit.h"
 #include "recording_surface.h"
-#include "runtime.h"
 
 #include <QtTest>
 
@@ -82,7 +82,7 @@ void TstButterflyPlots::firstSteps_data() {
 void TstButterflyPlots::firstSteps() {
     QFETCH(QString, text);
     QFETCH(std::vector<Point>, points);
-    const std::vector<Recorded> lines = orbitOf(platform::parseDecimalText(text));
+    const std::vector<Recorded> lines = orbitOf(number_text::parseDecimalText(text));
     QVERIFY(lines.size() >= points.size());
     Point previous{0, bandBottom};
     for (std::size_t k = 0; k < points.size(); ++k) {
@@ -187,7 +187,7 @@ void TstButterflyPlots::textsOutsideTheInterval() {
     QFETCH(QString, text);
     QFETCH(int, segments);
     QFETCH(bool, flat);
-    const std::vector<Recorded> lines = orbitOf(platform::parseDecimalText(text));
+    const std::vector<Recorded> lines = orbitOf(number_text::parseDecimalText(text));
     QCOMPARE(static_cast<int>(lines.size()), segments);
     for (const Recorded& line : lines) {
         QVERIFY(std::isfinite(line.x1) && std::isfinite(line.y1));

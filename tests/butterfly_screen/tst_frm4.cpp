@@ -142,7 +142,7 @@ void TstFrm4::initialState() {
     QVERIFY(frm.optRosso->isChecked());
     QVERIFY(!frm.optGiallo->isChecked() && !frm.optBlu->isChecked() && !frm.optVerde->isChecked());
     QCOMPARE(frm.txtx0->text(), QStringLiteral("0.123"));
-    QCOMPARE(frm.windowTitle(), QStringLiteral("Effetto farfalla - dal sito ") + platform::siteUrl);
+    QCOMPARE(frm.windowTitle(), QStringLiteral("Effetto farfalla - dal sito ") + config::siteUrl);
 
     QCOMPARE(frm.Label1->Caption(), QStringLiteral("Punto di partenza"));
     QCOMPARE(frm.Label1->ForeColor(), qRgb(255, 128, 0));

@@ -1,7 +1,9 @@
 // Numeric and text services: rounding, conversions, colours, parsing and the
 // three number-to-text forms, under a decimal point and a decimal comma.
+#include "colour.h"
 #include "default_locale.h"
-#include "runtime.h"
+#include "number_text.h"
+#include "numeric.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -102,12 +104,12 @@ void TstRuntime::roundHalfEven_data() {
 void TstRuntime::roundHalfEven() {
     QFETCH(double, x);
     QFETCH(double, expected);
-    const double asDouble = platform::roundHalfEven(x);
+    const double asDouble = numeric::roundHalfEven(x);
     QVERIFY2(sameDouble(asDouble, expected), describe(asDouble, expected));
     // Where the value is exact in a Single, the Single overload must agree.
     if (!std::isnan(x) && static_cast<double>(static_cast<float>(x)) != x)
         return;
-    const float asFloat = platform::roundHalfEven(static_cast<float>(x));
+    const float asFloat = numeric::roundHalfEven(static_cast<float>(x));
     QVERIFY2(sameDouble(static_cast<double>(asFloat), expected),
              describe(static_cast<double>(asFloat), expected));
 }
@@ -135,8 +137,8 @@ void TstRuntime::integerConversions() {
     QFETCH(double, x);
     QFETCH(int, integer);
     QFETCH(qint64, longValue);
-    QCOMPARE(static_cast<int>(platform::toInteger(x)), integer);
-    QCOMPARE(static_cast<qint64>(platform::toLong(x)), longValue);
+    QCOMPARE(static_cast<int>(numeric::toInteger(x)), integer);
+    QCOMPARE(static_cast<qint64>(numeric::toLong(x)), longValue);
 }
 
 void TstRuntime::rgb_data() {
@@ -234,7 +236,7 @@ void TstRuntime::parseLeadingNumber_data() {
 void TstRuntime::parseLeadingNumber() {
     QFETCH(QString, text);
     QFETCH(double, expected);
-    const double actual = platform::parseLeadingNumber(text);
+    const double actual = number_text::parseLeadingNumber(text);
     QVERIFY2(sameDouble(actual, expected), describe(actual, expected));
 }
 
@@ -252,7 +254,7 @@ void TstRuntime::parseDecimalText_data() {
 void TstRuntime::parseDecimalText() {
     QFETCH(QString, text);
     QFETCH(double, expected);
-    const double actual = platform::parseDecimalText(text);
+    const double actual = number_text::parseDecimalText(text);
     QVERIFY2(sameDouble(actual, expected), describe(actual, expected));
 }
 
@@ -316,7 +318,7 @@ void TstRuntime::formatNumber() {
     QFETCH(QString, pattern);
     QFETCH(QString, expected);
     const DefaultLocale scope(localeNamed(locale));
-    QCOMPARE(platform::formatNumber(x, pattern), expected);
+    QCOMPARE(number_text::formatNumber(x, pattern), expected);
 }
 
 void TstRuntime::numberToText_data() {
@@ -372,7 +374,7 @@ void TstRuntime::numberToText() {
     QFETCH(double, x);
     QFETCH(QString, expected);
     const DefaultLocale scope(localeNamed(locale));
-    QCOMPARE(platform::numberToText(x), expected);
+    QCOMPARE(number_text::numberToText(x), expected);
 }
 
 void TstRuntime::numberToSignedText_data() {
@@ -412,7 +414,7 @@ void TstRuntime::numberToSignedText() {
     QFETCH(double, x);
     QFETCH(QString, expected);
     const DefaultLocale scope(localeNamed(locale));
-    QCOMPARE(platform::numberToSignedText(x), expected);
+    QCOMPARE(number_text::numberToSignedText(x), expected);
 }
 
 void TstRuntime::numberToSignedTextInteger_data() {
@@ -430,7 +432,7 @@ void TstRuntime::numberToSignedTextInteger() {
     QFETCH(int, n);
     QFETCH(QString, expected);
     const DefaultLocale scope(localeNamed(QStringLiteral("it")));
-    QCOMPARE(platform::numberToSignedText(n), expected);
+    QCOMPARE(number_text::numberToSignedText(n), expected);
 }
 
 void TstRuntime::textRoundTrip_data() {
@@ -452,8 +454,8 @@ void TstRuntime::textRoundTrip() {
     QFETCH(QString, locale);
     QFETCH(double, x);
     const DefaultLocale scope(localeNamed(locale));
-    const QString text = platform::numberToText(x);
-    const double back = platform::parseDecimalText(text);
+    const QString text = number_text::numberToText(x);
+    const double back = number_text::parseDecimalText(text);
     QVERIFY2(back == x || std::fabs(back - x) <= fifteenDigitTolerance * std::fabs(x),
              qPrintable(text + QStringLiteral(" read back as ") + QString::number(back, 'g', 17)));
 }
@@ -476,10 +478,10 @@ void TstRuntime::independentOfCLocale() {
     const bool switched = std::setlocale(LC_ALL, "it_IT.UTF-8") != nullptr &&
                           std::strcmp(std::localeconv()->decimal_point, ",") == 0;
 
-    const double parsed = platform::parseLeadingNumber(QStringLiteral("3.25e1"));
-    const QString text = platform::numberToText(-1.5e-7);
-    const QString formatted = platform::formatNumber(0.15, QStringLiteral("0.0"));
-    const QString signedText = platform::numberToSignedText(2.5);
+    const double parsed = number_text::parseLeadingNumber(QStringLiteral("3.25e1"));
+    const QString text = number_text::numberToText(-1.5e-7);
+    const QString formatted = number_text::formatNumber(0.15, QStringLiteral("0.0"));
+    const QString signedText = number_text::numberToSignedText(2.5);
 
     // The tests after this one rely on the C locale being back.
     const bool restored = std::setlocale(LC_ALL, "C") != nullptr;

@@ -59,7 +59,7 @@ int endInsideNestedWaits() {
 
 // A screen closed by the window system, not by the program.
 int closeByTheWindowSystem() {
-    platform::Form form(QStringLiteral("prova"), 3000, 2250);
+    platform::Form form(QStringLiteral("prova"), 3000, 2250, qRgb(0, 0, 128));
     form.Show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 4;
@@ -72,7 +72,7 @@ int closeByTheWindowSystem() {
 // The link on a desktop with no web browser: the real open finds no handler,
 // returns, and nothing is shown.
 int openWithoutABrowser() {
-    platform::openUrl(QUrl(QString::fromLatin1(platform::siteUrl)));
+    platform::openUrl(QUrl(QString::fromLatin1(config::siteUrl)));
     QCoreApplication::processEvents();
     if (!QApplication::topLevelWidgets().isEmpty())
         return 4;
@@ -272,7 +272,7 @@ void TstServices::anyCloseOfAScreenAsksForTheEnd_data() {
 void TstServices::anyCloseOfAScreenAsksForTheEnd() {
     QFETCH(bool, byTheWindowSystem);
     fixture::FakeServices fake;
-    platform::Form form(QStringLiteral("prova"), 3000, 2250);
+    platform::Form form(QStringLiteral("prova"), 3000, 2250, qRgb(0, 0, 128));
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (byTheWindowSystem)

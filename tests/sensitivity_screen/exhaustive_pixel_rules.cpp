@@ -9,6 +9,7 @@
 #include "bifurcation_sweep.h"
 #include "coloured_bifurcation.h"
 #include "pixel_grid.h"
+#include "plot_rows.h"
 
 #include <atomic>
 #include <chrono>
@@ -99,18 +100,18 @@ int main(int argc, char* argv[]) {
     for (const int width : {321, 569}) {
         const Outcome column = overAllSingles(threads, [width](float c, bool& placed) {
             const long expected = platform::pixelIndex(
-                platform::bifurcationColumn(static_cast<float>(width), c), width);
+                logistic::bifurcationColumn(static_cast<float>(width), c), width);
             placed = expected >= 0;
-            return platform::bifurcationPixelColumn(width, c) == expected;
+            return logistic::bifurcationPixelColumn(width, c) == expected;
         });
         same = report("column, width " + std::to_string(width), column, "placed") && same;
     }
     for (const int height : {263, 369}) {
         const Outcome row = overAllSingles(threads, [height](float x, bool& placed) {
             const long expected = platform::pixelIndex(
-                platform::bifurcationRow(static_cast<float>(height), x), height);
+                logistic::bifurcationRow(static_cast<float>(height), x), height);
             placed = expected >= 0;
-            return platform::bifurcationPixelRow(height, x) == expected;
+            return logistic::bifurcationPixelRow(height, x) == expected;
         });
         same = report("row, height " + std::to_string(height), row, "placed") && same;
     }

@@ -92,7 +92,7 @@ private slots:
 void TstFrmOscilla::window() {
     LoadedScreen s;
     QCOMPARE(s.frm.windowTitle(),
-             QStringLiteral("Attrattori e curva logistica - dal sito ") + platform::siteUrl);
+             QStringLiteral("Attrattori e curva logistica - dal sito ") + config::siteUrl);
     QCOMPARE(s.frm.size(), QSize(631, 506));
     QCOMPARE(s.frm.palette().color(QPalette::Window), QColor(0, 0, 128));
 }

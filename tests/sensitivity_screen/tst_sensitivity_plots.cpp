@@ -5,7 +5,6 @@
 #include "hundredth_trace.h"
 #include "picture_box.h"
 #include "recording_surface.h"
-#include "runtime.h"
 
 #include <QtTest>
 
@@ -28,14 +27,7 @@ using Point = std::tuple<float, float, QRgb>;
 using PointSet = std::set<Point>;
 
 // The form-level values a trace iterates in, as the screen keeps them.
-struct ScreenValues {
-    double lastValue = 0;
-    double iterate = 0;
-    std::int16_t red = 0;
-    std::int16_t green = 0;
-    std::int16_t blue = 0;
-    TraceValues refs() { return {lastValue, iterate, red, green, blue}; }
-};
+using ScreenValues = TraceState;
 
 // The colour of the next trace segment from an independent copy of the sequence.
 QRgb nextSegmentColour(platform::UnitRandom& sequence) {
@@ -155,7 +147,7 @@ void TstSensitivityPlots::traceGeometry() {
     RecordingSurface surface(plotWidth, plotHeight);
     ScreenValues values;
     values.lastValue = carried;
-    drawHundredthTrace(surface, r, values.refs());
+    values = drawHundredthTrace(surface, r, values, platform::servicesRandom());
 
     const std::vector<Recorded> lines = surface.of(Recorded::Op::Line);
     QCOMPARE(lines.size(), std::size_t{569});
@@ -180,8 +172,9 @@ void TstSensitivityPlots::traceColoursFollowTheSequence() {
     platform::UnitRandom sequence;
     RecordingSurface surface(plotWidth, plotHeight);
     ScreenValues values;
-    drawHundredthTrace(surface, 3.7, values.refs());
-    drawHundredthTrace(surface, 3.7, values.refs()); // the sequence goes on across traces
+    values = drawHundredthTrace(surface, 3.7, values, platform::servicesRandom());
+    values = drawHundredthTrace(surface, 3.7, values,
+                                platform::servicesRandom()); // the sequence goes on across traces
 
     QCOMPARE(surface.calls.size(), std::size_t{2} * 2 * 569);
     for (std::size_t k = 0; k < surface.calls.size(); k += 2) {
@@ -225,7 +218,7 @@ void TstSensitivityPlots::traceUnplaceableValues() {
     RecordingSurface surface(plotWidth, plotHeight);
     ScreenValues values;
     values.lastValue = 0.5;
-    drawHundredthTrace(surface, r, values.refs());
+    values = drawHundredthTrace(surface, r, values, platform::servicesRandom());
 
     const std::vector<Recorded> lines = surface.of(Recorded::Op::Line);
     QCOMPARE(!lines.empty(), someDrawn);

@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-namespace platform {
+namespace logistic {
 
 // bifurcationColumn is roundHalfEven(W·c/2) − W + 1, stored from 0 to W − 1:
 // the rounded product from W − 1 to 2W − 2.
@@ -33,4 +33,4 @@ inline long bifurcationPixelRow(int height, float x) {
                                                                                     : -1;
 }
 
-} // namespace platform
+} // namespace logistic

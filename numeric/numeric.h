@@ -1,19 +1,21 @@
-#pragma once
-// Numeric and text services shared by every screen.
-//
-// Single is float, Double is double, Integer is int16_t, Long is int32_t.
-// The numeric helpers are inline: the diagrams call them hundreds of
-// thousands of times per drawing.
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QRgb>
-#include <QString>
+#pragma once
+// The numeric rules every plot rests on: rounding, and the conversions to
+// Integer (int16_t), Long (int32_t) and Single (float) that the drawings and
+// the captions share. Single is float, Double is double. No Qt: the map's
+// own code (logistic/) builds on this alone.
+//
+// Everything is inline: the diagrams call these hundreds of thousands of
+// times per drawing.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-namespace platform {
+namespace numeric {
 
 // Nearest integral value, halves to even, in the default rounding mode.
 // Never std::round / qRound: they round halves away from zero.
@@ -69,40 +71,4 @@ inline bool toSingle(double v, float& out) {
     return true;
 }
 
-// Colour from components 0..256; above 255 counts as 255 (callers pass 256
-// for a full component), below 0 as 0.
-inline QRgb rgb(int r, int g, int b) {
-    const auto c = [](int v) { return std::clamp(v, 0, 255); };
-    return qRgb(c(r), c(g), c(b));
-}
-
-// Leading number of a text as a Double: blanks, tabs and line feeds are
-// skipped wherever they stand; optional sign, digits, at most one ".",
-// optional exponent (E or D, sign, digits). No digits give 0. Correctly
-// rounded; too large gives ±infinity, too small ±0.
-double parseLeadingNumber(const QString& text);
-
-// Every "," replaced by ".", then the leading number.
-double parseDecimalText(const QString& text);
-
-// Returns the text with every "," replaced by ".".
-QString replaceCommas(const QString& text);
-
-// pattern is "0.0" or "0.00" (or "0", "0.000", ...): at least one integer
-// digit, one decimal per "0" after the point, halves away from zero decided on
-// the value's 15 significant digits, the system's decimal separator. A value
-// that rounds to zero has no "-". Non-finite values give "NaN", "Inf", "-Inf"
-// here and in the two services below.
-QString formatNumber(double x, const QString& pattern);
-
-// Up to 15 significant digits, no trailing zeros, the system's decimal
-// separator, "-" before a negative value; the exponent form ("1E+15",
-// "1.5E-07") below 1E-04 and from 1E+15 on in magnitude.
-QString numberToText(double x);
-
-// Like numberToText but always with "." and with one blank before a value
-// that is not negative. Integers print all their digits.
-QString numberToSignedText(double x);
-QString numberToSignedText(int x);
-
-} // namespace platform
+} // namespace numeric

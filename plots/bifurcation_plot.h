@@ -18,6 +18,7 @@
 #include "bifurcation_pixels.h"
 #include "bifurcation_sweep.h"
 #include "pixel_grid.h"
+#include "plot_rows.h"
 #include "surface.h"
 #include "vector_state.h"
 
@@ -25,7 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace platform {
+namespace plots {
 
 // The probe a diagram runs at the start of every coefficient: none.
 struct NoCoefficientCheck {
@@ -36,7 +37,7 @@ namespace detail {
 
 // The pixel path; true when it stored any pixel.
 template <std::int16_t FirstPlottedStep, typename PixelColourOf, typename Check>
-bool storeBifurcation(const PixelGrid& grid, PixelColourOf& pixelColourOf,
+bool storeBifurcation(const platform::PixelGrid& grid, PixelColourOf& pixelColourOf,
                       Check& checkCoefficient) {
     // Locals, so that no store into the pixels can be taken to change them.
     QRgb* const pixels = grid.pixels;
@@ -45,16 +46,16 @@ bool storeBifurcation(const PixelGrid& grid, PixelColourOf& pixelColourOf,
     const int height = grid.height;
     QRgb* column = nullptr; // the coefficient's column; null when it is clipped
     bool stored = false;
-    clearUpperVectorState();
-    sweepBifurcation(
+    platform::clearUpperVectorState();
+    logistic::sweepBifurcation(
         FirstPlottedStep,
         [&](float c) {
             checkCoefficient();
-            const long i = bifurcationPixelColumn(width, c);
+            const long i = logistic::bifurcationPixelColumn(width, c);
             column = i >= 0 ? pixels + i : nullptr;
         },
         [&](float, float x, float xn) {
-            const long row = bifurcationPixelRow(height, x);
+            const long row = logistic::bifurcationPixelRow(height, x);
             if (row >= 0 && column != nullptr) {
                 column[row * stride] = pixelColourOf(xn) | 0xff000000u;
                 stored = true;
@@ -75,9 +76,9 @@ bool storeBifurcation(const PixelGrid& grid, PixelColourOf& pixelColourOf,
 // costs nothing.
 template <std::int16_t FirstPlottedStep, typename ColourOf, typename PixelColourOf,
           typename Check = NoCoefficientCheck>
-void plotBifurcation(Surface& surface, ColourOf&& colourOf, PixelColourOf&& pixelColourOf,
+void plotBifurcation(platform::Surface& surface, ColourOf&& colourOf, PixelColourOf&& pixelColourOf,
                      Check&& checkCoefficient = {}) {
-    PixelGrid grid;
+    platform::PixelGrid grid;
     if (surface.beginPixelStores(grid)) {
         const bool stored =
             detail::storeBifurcation<FirstPlottedStep>(grid, pixelColourOf, checkCoefficient);
@@ -87,15 +88,16 @@ void plotBifurcation(Surface& surface, ColourOf&& colourOf, PixelColourOf&& pixe
     // Nothing can resize the surface while the loop runs: no event is processed.
     const float w = surface.ScaleWidth();
     const float h = surface.ScaleHeight();
-    constexpr std::size_t perCoefficient = bifurcationStepsPerCoefficient - FirstPlottedStep + 1;
-    std::array<PlotPoint, perCoefficient> points{};
+    constexpr std::size_t perCoefficient =
+        logistic::bifurcationStepsPerCoefficient - FirstPlottedStep + 1;
+    std::array<platform::PlotPoint, perCoefficient> points{};
     std::size_t gathered = 0;
-    clearUpperVectorState();
-    sweepBifurcation(
+    platform::clearUpperVectorState();
+    logistic::sweepBifurcation(
         FirstPlottedStep, [&](float) { checkCoefficient(); },
         [&](float c, float x, float xn) {
-            points[gathered++] =
-                PlotPoint{bifurcationColumn(w, c), bifurcationRow(h, x), colourOf(xn)};
+            points[gathered++] = platform::PlotPoint{logistic::bifurcationColumn(w, c),
+                                                     logistic::bifurcationRow(h, x), colourOf(xn)};
         },
         [&](float) {
             surface.PSetMany(points.data(), gathered);
@@ -103,4 +105,4 @@ void plotBifurcation(Surface& surface, ColourOf&& colourOf, PixelColourOf&& pixe
         });
 }
 
-} // namespace platform
+} // namespace plots

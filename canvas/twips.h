@@ -1,7 +1,7 @@
 #pragma once
 // Layout is stored in twips; at run time the screens measure in pixels.
 
-#include "runtime.h"
+#include "numeric.h"
 
 #include <QRect>
 
@@ -10,7 +10,7 @@ namespace platform {
 constexpr double twipsPerPixel = 15.0;
 
 inline int twipsToPixels(int twips) {
-    return toLong(twips / twipsPerPixel);
+    return numeric::toLong(twips / twipsPerPixel);
 }
 
 inline QRect twipsRect(int left, int top, int width, int height) {

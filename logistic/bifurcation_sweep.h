@@ -3,11 +3,9 @@
 // in steps of 0.002, accumulated as a Single, and 700 map steps each, with the
 // Single value x set to 0.5 once and carried from one coefficient to the next.
 
-#include "runtime.h"
-
 #include <cstdint>
 
-namespace platform {
+namespace logistic {
 
 constexpr int bifurcationStepsPerCoefficient = 700;
 
@@ -47,15 +45,4 @@ template <typename Visit> void sweepBifurcation(std::int16_t firstVisitedStep, V
         firstVisitedStep, [](float) {}, visit, [](float) {});
 }
 
-// The column of coefficient c on a plot W pixels wide: 2 at column 1, 4 at
-// column W + 1. W·c is rounded to a Single before the rounding to integer.
-inline float bifurcationColumn(float w, float c) {
-    return roundHalfEven(w * c / 2.0f) - w + 1.0f;
-}
-
-// The row of a value v of [0, 1] on a plot H pixels high: 1 at row 0, 0 at row H.
-inline float bifurcationRow(float h, float v) {
-    return h - roundHalfEven(h * v);
-}
-
-} // namespace platform
+} // namespace logistic

@@ -1,4 +1,4 @@
-#include "runtime.h"
+#include "number_text.h"
 
 #include <QLocale>
 
@@ -11,7 +11,7 @@
 // Every conversion here is written on std::to_chars / std::from_chars and our
 // own string assembly: QApplication sets the C locale from the environment,
 // and under a decimal-comma locale the C library would read and write "3,25".
-namespace platform {
+namespace number_text {
 namespace {
 
 constexpr int significantDigits = 15;
@@ -322,4 +322,4 @@ QString numberToSignedText(int x) {
     return x < 0 ? digits : QLatin1Char(' ') + digits;
 }
 
-} // namespace platform
+} // namespace number_text
