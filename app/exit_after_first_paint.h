@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // For the start-up benchmark (bench/startup): with
 // ATTRATTORI_EXIT_AFTER_FIRST_PAINT=1 in the environment, a program prints its

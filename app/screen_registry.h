@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Owns the three screens. The attractor screen exists from the start; the
 // other two are created, hidden and loaded, the first time anything of

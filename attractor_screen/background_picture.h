@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The grey diagram behind the bifurcation plot Pic2, drawn by the diagram's
 // own code. tools/make_background writes it as the embedded JPEG; a test

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The bifurcation diagram of the right-hand plot (logistic::chosenR is the
 // choice of R by a press on it).

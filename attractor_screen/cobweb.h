@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The cobweb search drawn: each step of logistic::CobwebIteration as two
 // segments on the parabola's plot and a point on the diagram; and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The attractor screen: the parabola and the cobweb search on the left plot,
 // the bifurcation diagram and the choice of R on the right one, the site link.

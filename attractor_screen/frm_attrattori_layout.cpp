@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The attractor screen's controls and axis lines, in twips.
 #include "frm_attrattori.h"
 

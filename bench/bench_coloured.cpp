@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Logistica" of the sensitivity screen against the same bare chain.
 
 #include "coloured_bifurcation.h"

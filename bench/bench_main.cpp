@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the benchmarks and prints, after the table, what they ran on, the ratio
 // of medians of each registered pair, the coefficients that ran with a dirty
 // vector state and the processor cost of one real cobweb wait.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A full text box of invisible and combining characters against one of
 // digits: what a box costs to take the text and paint it, and what the
 // parser costs to read it, each at the most characters a box holds.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The bare chain the diagrams are measured against: the 700,000 dependent
 // map steps of the bifurcation sweep and nothing else.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How many coefficients of the two diagrams start with the upper vector state
 // in use, when the drawing is entered with it in use, as a click meets it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick of the start-up benchmark (bench/startup): a bare Qt
 // Widgets window of the attractor screen's size, shown, and nothing else.
 // With ATTRATTORI_EXIT_AFTER_FIRST_PAINT=1 it prints its marker and ends as

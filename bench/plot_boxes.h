@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two plots as the screens size them, black, each on an image surface
 // of its own, with no widget: the benchmarks time the image, the background

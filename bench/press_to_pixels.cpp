@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The time from a press on "Disegna Logistica" to the whole diagram on the
 // screen of a real X display, against the bare chain on the same machine:
 //   attrattori-press-to-pixels BUTTON_DX BUTTON_DY [PRESSES]

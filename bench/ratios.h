@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Ratios of benchmark medians printed after the table. Each benchmark file
 // registers its own pairs, so a new diagram adds its file and nothing else:

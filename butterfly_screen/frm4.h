@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The butterfly screen: the orbit at R = 4 from a typed start point, in a
 // chosen colour over earlier orbits, with a point marker on the plot.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The orbit of the logistic map at R = 4, computed in closed form from the
 // start point: step i has the value sin²(2^(i−1) · arccos(1 − 2·x0)).

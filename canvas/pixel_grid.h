@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A grid of 32-bit pixels that a drawing may store into directly, and where a
 // coordinate lands on it when a dot is one pixel.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The drawing interface that plot code draws on. Coordinates are in the
 // surface's scale units; colours are explicit except for the Line overload

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target over the text services. Each input is read three ways: as
 // UTF-8 text and as raw UTF-16 units for the two parsers, and (from 8 bytes
 // on) as the bytes of a Double for the three number-to-text forms, which also

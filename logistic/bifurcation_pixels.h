@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The bifurcation diagrams' column and row on a grid of one-pixel dots, in
 // whole numbers: the same pixel as pixelIndex(bifurcationColumn(W, c), W) and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The loop that both bifurcation diagrams share: 1000 coefficients c from 2
 // in steps of 0.002, accumulated as a Single, and 700 map steps each, with the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Numbers as the screens read and write them: the leading number of a typed
 // text, and the three forms a number is shown in. Qt Core only (QString and

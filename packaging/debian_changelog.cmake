@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Autori di Attrattori
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes the Debian changelog of one release from its entry in CHANGELOG.md:
 # each "- " item becomes a "  * " item, its continuation lines follow it
 # indented, and the trailer carries the maintainer and the release date.

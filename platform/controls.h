@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The screens' controls, placed from twips: labels, graphical command
 // buttons, text boxes, option buttons in a frame.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The layout's fonts, mapped to installed families of similar metrics, at
 // pixel sizes (points at 96 dots per inch) so that layout does not depend on

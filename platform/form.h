@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Base of the screens: a top-level window with a caption, a back colour, a
 // client size from twips and a title bar without control box. It is centred

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A decorative segment between two points of its container, in twips. It
 // takes no mouse events: a move over it is a move over the screen.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture box: the widget of a plot. It owns the ImageSurface that holds
 // the drawing, and adds what a widget does: the border, the copy of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A screen's controls as a table: one row per control, one per decorative
 // line. buildScreen creates them on the form in the rows' order, names each

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Effects that handlers call, behind one seam. The program runs on the real
 // services; tests install a fake (instant waits, recorded message, URL, end).

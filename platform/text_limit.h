@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How much a text box takes: a limit on its length, and a budget for the
 // undo history that pastes build up. Both keep a paste of any size from

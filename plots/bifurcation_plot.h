@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Drawing the last steps of each coefficient of the bifurcation sweep.
 //

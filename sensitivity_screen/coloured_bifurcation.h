@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The bifurcation diagram coloured by the value that the iteration reaches
 // next: green near 0, through olive and brown, to orange near 1.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sensitivity screen: the coloured bifurcation diagram and the trace of
 // the hundredth iterate against the start point, with a point marker.

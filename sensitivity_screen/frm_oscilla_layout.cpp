@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sensitivity screen's controls and axis lines, in twips.
 #include "frm_oscilla.h"
 

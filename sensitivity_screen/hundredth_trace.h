@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The value after one hundred iterations of x' = R·x·(1 − x) as a function of
 // the start point, one pixel column at a time, each column joined to the

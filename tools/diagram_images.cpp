@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the raw pixels of both diagrams as the screens draw them, one file a
 // case, so that a change to the drawing code can be checked byte for byte:
 //   diagram_images OUTPUT_FOLDER

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The theme icons rendered from assets/icon.svg. tools/make_icons writes them
 // into assets/icons/; a test checks the committed files against a fresh

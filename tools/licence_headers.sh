@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Autori di Attrattori
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two SPDX lines at the top of every tracked file that can hold a comment:
 # who holds the copyright and under which licence.
 #   tools/licence_headers.sh          adds them where they are missing

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the background picture of the bifurcation plot: the very diagram that
 // "Disegna Logistica" draws, in dark grey on black, as a greyscale JPEG of the
 // plot's size.

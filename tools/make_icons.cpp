@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the theme icons, one PNG per rendered size, from the SVG drawing:
 //   make_icons assets/icon.svg assets/icons
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws each screen as a lesson would and saves a picture of each window:
 //   screenshots OUTPUT_FOLDER
 // writes attractor_screen.png, sensitivity_screen.png, butterfly_screen.png.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the random-event test knows of each screen: its controls by name, the
 // rule each label's caption follows, where its buttons lead, and the state

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application shell: start-up, creation on first touch, navigation, the
 // hand-off of a chosen R, the end buttons and the windows themselves.
 

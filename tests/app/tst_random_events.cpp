@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole program under seeded random events (the drive and its checks are
 // in random_events_drive.h), and the checker of the captions' number forms.
 //

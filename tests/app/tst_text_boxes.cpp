@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three text boxes of the program as a student uses them: pastes from a
 // clipboard that holds no text, pastes longer than a box holds, a full box,
 // and undo after many large pastes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The attractor screen's plots against a recording surface: the diagonal and
 // the parabola, the cobweb search driven step by step as the handler drives
 // it, the bifurcation diagram, the choice of R, and the embedded background

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The attractor screen through its controls: layout, load, the start point,
 // the site link, the parabola's warning, the search and its Stop button, the
 // diagram and the choice of R, and the link from the keyboard (the keys and

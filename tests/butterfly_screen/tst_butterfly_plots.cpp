@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The orbit at R = 4 against a recording surface: the exact Singles of its
 // 63 segments, the band it is drawn in, and start points outside (0, 1).
 #include "number_text.h"

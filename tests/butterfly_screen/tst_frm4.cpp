@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The butterfly screen through its controls: layout, colour choice, the
 // orbit drawn by "VAI", "Cancella", the point marker, and what survives a
 // visit to another screen.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Autori di Attrattori
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed menu entry's "Schermo grande" action, started as a desktop
 # starts it: its Exec line, run on a display of its own with the installed
 # program first on PATH, opens the attractor screen at twice the size that the

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Autori di Attrattori
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into an empty staging root under the prefix /usr, as a
 # package build does, and checks what arrives there.
 #   check_install.sh CMAKE SOURCE_DIR BUILD_DIR STAGE_DIR EXPECTED_LIST SITE_URL

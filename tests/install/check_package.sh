@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Autori di Attrattori
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from the build tree and checks its control fields,
 # its contents and its version, and runs lintian on it.
 #   check_package.sh CPACK BUILD_DIR OUTPUT_DIR EXPECTED_LIST VERSION

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Autori di Attrattori
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a validator on an installed file and fails on any error or warning it
 # reports, not only on those it turns into its exit status.
 #   validate.sh TOOL ARGUMENTS...

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls' own behaviour that no screen test shows: the multi-line text
 // box with a very long word.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The canvas: pixels set by PSet, Line and Circle, clipping of wild
 // coordinates, the user scale, mouse presses in units, border sizes, what
 // the box keeps across repaints and re-shows, and its look on high-density

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Numeric and text services: rounding, conversions, colours, parsing and the
 // three number-to-text forms, under a decimal point and a decimal comma.
 #include "colour.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The builder of screens from layout tables: names and members, places inside
 // a container, stacking, tab order, caption holding, and the table faults it
 // refuses to build.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real services: the random sequence, the timed wait and its
 // nesting, and the end of the program (in a child process, since it ends the
 // process); a screen closed by the window system; the fake wait.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Autori di Attrattori
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program on an Xvfb display of its own, driven with xdotool as a
 # person drives it: pastes with nothing copied, pastes of a million
 # characters through the real clipboard, ten thousand presses of "Cerca

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the real-window test asks of the X server that xdotool cannot do:
 //   x_window ping WINDOW        asks the window's program for a _NET_WM_PING
 //                               answer; prints the milliseconds it took, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Holds the whole-number pixel rules of the diagrams to the float rules they
 // replace, over all 2^32 Singles: the column and the row (on the widths and
 // heights of both plots) and the colour of the coloured diagram.

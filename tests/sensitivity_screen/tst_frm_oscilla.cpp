@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sensitivity screen through its controls: layout, axis labels, the
 // handlers of its buttons and of presses on the plot.
 #include "default_locale.h"

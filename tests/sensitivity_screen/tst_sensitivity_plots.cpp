@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sensitivity screen's plots against a recording surface: the coloured
 // bifurcation diagram and the hundredth-iterate trace.
 #include "coloured_bifurcation.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The committed theme icons against a fresh rendering of the SVG drawing: a
 // drawing changed without running tools/make_icons, or an icon edited by
 // hand, shows up here.
