@@ -16,10 +16,10 @@ constexpr int dotsPerMetre = 5906;
 } // namespace
 
 QImage drawBackgroundPicture() {
-    platform::ImageSurface pic2;
-    pic2.resize(platform::twipsToPixels(pic2WidthTwips), platform::twipsToPixels(pic2HeightTwips));
-    pic2.setBackColor(platform::rgb(0, 0, 0));
-    drawBifurcation(pic2, platform::rgb(backgroundLevel, backgroundLevel, backgroundLevel));
+    canvas::ImageSurface pic2;
+    pic2.resize(canvas::twipsToPixels(pic2WidthTwips), canvas::twipsToPixels(pic2HeightTwips));
+    pic2.setBackColor(canvas::rgb(0, 0, 0));
+    drawBifurcation(pic2, canvas::rgb(backgroundLevel, backgroundLevel, backgroundLevel));
 
     QImage picture = pic2.image().convertToFormat(QImage::Format_Grayscale8);
     picture.setDotsPerMeterX(dotsPerMetre);

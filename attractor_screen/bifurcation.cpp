@@ -13,17 +13,17 @@ namespace {
 constexpr std::int16_t firstDrawnStep = 501;
 
 template <typename Check>
-void drawBifurcationChecking(platform::Surface& pic2, QRgb colour, Check&& checkCoefficient) {
+void drawBifurcationChecking(canvas::Surface& pic2, QRgb colour, Check&& checkCoefficient) {
     const auto colourOf = [colour](float) { return colour; };
     plots::plotBifurcation<firstDrawnStep>(pic2, colourOf, colourOf, checkCoefficient);
 }
 
 } // namespace
 
-void drawBifurcation(platform::Surface& pic2, QRgb colour) {
+void drawBifurcation(canvas::Surface& pic2, QRgb colour) {
     drawBifurcationChecking(pic2, colour, plots::NoCoefficientCheck{});
 }
 
-void drawBifurcation(platform::Surface& pic2, QRgb colour, void (*checkCoefficient)()) {
+void drawBifurcation(canvas::Surface& pic2, QRgb colour, void (*checkCoefficient)()) {
     drawBifurcationChecking(pic2, colour, checkCoefficient);
 }

@@ -12,7 +12,7 @@
 // The 200,000 points (steps 501 to 700 of each of the 1000 coefficients) in
 // the given colour, in the surface's current DrawWidth. Neither refreshes
 // nor sets DrawWidth: the caller does.
-void drawBifurcation(platform::Surface& pic2, QRgb colour);
+void drawBifurcation(canvas::Surface& pic2, QRgb colour);
 // The same, with checkCoefficient() called at the start of every
 // coefficient: a benchmark's probe of the processor state.
-void drawBifurcation(platform::Surface& pic2, QRgb colour, void (*checkCoefficient)());
+void drawBifurcation(canvas::Surface& pic2, QRgb colour, void (*checkCoefficient)());

@@ -21,7 +21,7 @@ constexpr double firstWait = 1.0;
 constexpr double stepWait = 0.5;
 
 // A segment whose ends all fit in a Single; false, drawing nothing, otherwise.
-bool drawSegment(platform::Surface& s, double x1, double y1, double x2, double y2, QRgb colour) {
+bool drawSegment(canvas::Surface& s, double x1, double y1, double x2, double y2, QRgb colour) {
     float a = 0, b = 0, c = 0, d = 0;
     if (!(numeric::toSingle(x1, a) && numeric::toSingle(y1, b) && numeric::toSingle(x2, c) &&
           numeric::toSingle(y2, d)))
@@ -31,7 +31,7 @@ bool drawSegment(platform::Surface& s, double x1, double y1, double x2, double y
 }
 
 // (roundHalfEven(10000·u) mod span) with 10000·u a Single product.
-std::int32_t randomComponent(platform::RandomUnits& random, std::int32_t span) {
+std::int32_t randomComponent(numeric::RandomUnits& random, std::int32_t span) {
     const float u = random.next();
     return numeric::toLong(numeric::roundHalfEven(colourScale * u)) % span;
 }
@@ -40,18 +40,18 @@ std::int32_t randomComponent(platform::RandomUnits& random, std::int32_t span) {
 
 CobwebSearch::CobwebSearch(double r, float x0) : values_(r, x0) {}
 
-void CobwebSearch::start(platform::Surface& pic1) {
+void CobwebSearch::start(canvas::Surface& pic1) {
     const float w = pic1.ScaleWidth();
     const double h = pic1.ScaleHeight();
     p_ = numeric::roundHalfEven(w * values_.startPoint());
     values_.start();
     q_ = numeric::roundHalfEven(h * values_.value());
-    drawSegment(pic1, p_, h, p_, h - q_, platform::rgb(oliveComponent, oliveComponent, 0));
+    drawSegment(pic1, p_, h, p_, h - q_, canvas::rgb(oliveComponent, oliveComponent, 0));
 }
 
-void CobwebSearch::firstAcross(platform::Surface& pic1) {
+void CobwebSearch::firstAcross(canvas::Surface& pic1) {
     const double h = pic1.ScaleHeight();
-    drawSegment(pic1, p_, h - q_, q_, h - q_, platform::rgb(fullComponent, 0, 0));
+    drawSegment(pic1, p_, h - q_, q_, h - q_, canvas::rgb(fullComponent, 0, 0));
     values_.firstAcrossDone();
 }
 
@@ -61,8 +61,8 @@ void CobwebSearch::advance() {
     // q needs H, which only the surfaces know: drawStep forms it.
 }
 
-bool CobwebSearch::drawStep(platform::Surface& pic1, platform::Surface& pic2,
-                            platform::RandomUnits& random) {
+bool CobwebSearch::drawStep(canvas::Surface& pic1, canvas::Surface& pic2,
+                            numeric::RandomUnits& random) {
     // The colour is picked first, as every step does, so that the random
     // sequence stays the same whether or not the step can be drawn.
     const auto a = static_cast<std::int16_t>(randomComponent(random, redSpan) + redBase);
@@ -87,12 +87,11 @@ bool CobwebSearch::drawStep(platform::Surface& pic1, platform::Surface& pic2,
 
     // Every coordinate fits a Single: checked above.
     const auto single = [](double v) { return static_cast<float>(v); };
-    const QRgb segment = platform::rgb(a, stepGreen, b);
+    const QRgb segment = canvas::rgb(a, stepGreen, b);
     pic1.Line(single(p_), single(h - p_), single(p_), single(h - q_), segment);
     pic1.Line(single(p_), single(h - q_), single(q_), single(h - q_), segment);
     pic2.setDrawWidth(pic2DrawWidth);
-    pic2.PSet(static_cast<float>(column2), static_cast<float>(row2),
-              platform::rgb(stepGreen, a, b));
+    pic2.PSet(static_cast<float>(column2), static_cast<float>(row2), canvas::rgb(stepGreen, a, b));
 
     values_.stepDone();
     return true;
@@ -102,8 +101,8 @@ bool CobwebSearch::finished(bool stopFlagSet) const {
     return undrawable_ || values_.finished(stopFlagSet);
 }
 
-SearchEnd runCobwebSearch(CobwebSearch& search, platform::Surface& pic1, platform::Surface& pic2,
-                          platform::RandomUnits& random, const SearchHooks& hooks) {
+SearchEnd runCobwebSearch(CobwebSearch& search, canvas::Surface& pic1, canvas::Surface& pic2,
+                          numeric::RandomUnits& random, const SearchHooks& hooks) {
     search.start(pic1);
     hooks.wait(firstWait);
     search.firstAcross(pic1);

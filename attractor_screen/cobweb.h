@@ -8,7 +8,7 @@
 // the handler and the tests run.
 
 #include "cobweb_iteration.h"
-#include "services.h"
+#include "random_units.h"
 #include "surface.h"
 
 #include <cstdint>
@@ -20,16 +20,16 @@ public:
 
     // The first value: the olive segment from the start point on the bottom
     // edge up to the parabola.
-    void start(platform::Surface& pic1);
+    void start(canvas::Surface& pic1);
     // After the one-second wait: the red segment across to the diagonal.
-    void firstAcross(platform::Surface& pic1);
+    void firstAcross(canvas::Surface& pic1);
 
     // Before a half-second wait: the next value from the current one.
     void advance();
     // After the wait: the step's colour from random, its two segments on
     // pic1 and its point on pic2 (DrawWidth set to 2). Returns false, drawing
     // nothing, when the new value is no longer a finite Single.
-    bool drawStep(platform::Surface& pic1, platform::Surface& pic2, platform::RandomUnits& random);
+    bool drawStep(canvas::Surface& pic1, canvas::Surface& pic2, numeric::RandomUnits& random);
 
     // Number of the step just drawn (1 for the first), its value and change.
     std::int16_t stepNumber() const { return values_.stepNumber(); }
@@ -74,5 +74,5 @@ enum class SearchEnd {
 // The whole search from start to end: the first value, a one-second wait, the
 // first segment across, then for each step the next value, a half-second
 // wait, the step drawn and its captions, until it is finished.
-SearchEnd runCobwebSearch(CobwebSearch& search, platform::Surface& pic1, platform::Surface& pic2,
-                          platform::RandomUnits& random, const SearchHooks& hooks);
+SearchEnd runCobwebSearch(CobwebSearch& search, canvas::Surface& pic1, canvas::Surface& pic2,
+                          numeric::RandomUnits& random, const SearchHooks& hooks);

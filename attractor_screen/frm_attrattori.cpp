@@ -143,7 +143,7 @@ void frmAttrattori::logistica() {
 }
 
 void frmAttrattori::Pic1_MouseDown(int, int, float X, float Y) {
-    Pic1->Circle(X, Y, markerRadius, rgb(0, 256, 0));
+    Pic1->Circle(X, Y, markerRadius, canvas::rgb(0, 256, 0));
     x0 = static_cast<float>(X / Pic1->ScaleWidth());
     Label1->setCaption(number_text::formatNumber(x0, QStringLiteral("0.0")));
     plotsText_->startPoint(x0);
@@ -160,12 +160,12 @@ void frmAttrattori::Pic2_MouseDown(int, int, float X, float Y) {
 }
 
 void frmAttrattori::lblsito_MouseMove() {
-    lblsito->setForeColor(rgb(255, 0, 0));
+    lblsito->setForeColor(canvas::rgb(255, 0, 0));
     lblsito->setFontBold(true);
 }
 
 void frmAttrattori::Form_MouseMove() {
-    lblsito->setForeColor(rgb(0, 0, 255));
+    lblsito->setForeColor(canvas::rgb(0, 0, 255));
     lblsito->setFontBold(false);
 }
 

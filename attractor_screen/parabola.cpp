@@ -14,11 +14,11 @@ constexpr double abscissaStep = 0.001;
 
 } // namespace
 
-void drawDiagonalAndParabola(platform::Surface& pic1, double r) {
+void drawDiagonalAndParabola(canvas::Surface& pic1, double r) {
     const float w = pic1.ScaleWidth();
     const float h = pic1.ScaleHeight();
 
-    const QRgb red = platform::rgb(diagonalComponent, 0, 0);
+    const QRgb red = canvas::rgb(diagonalComponent, 0, 0);
     const float halfWidth = w / 2.0f;
     const float first = -w / 2.0f;
     // The diagonal counts in Single between half-unit bounds: steps of 1 are exact below 2^24,
@@ -30,7 +30,7 @@ void drawDiagonalAndParabola(platform::Surface& pic1, double r) {
             break;
     }
 
-    const QRgb blue = platform::rgb(0, 0, parabolaComponent);
+    const QRgb blue = canvas::rgb(0, 0, parabolaComponent);
     const double wd = static_cast<double>(w);
     const double hd = static_cast<double>(h);
     double x = 0.0;

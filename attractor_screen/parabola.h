@@ -9,4 +9,4 @@
 // Draws the 224 diagonal points in red, then the parabola's points in blue
 // (x from 0 by 0.001 accumulated in Double while x < 1). Points whose
 // coordinates leave the Single range are not drawn.
-void drawDiagonalAndParabola(platform::Surface& pic1, double r);
+void drawDiagonalAndParabola(canvas::Surface& pic1, double r);

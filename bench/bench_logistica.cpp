@@ -21,7 +21,7 @@ constexpr int repetitions = 9;
 // with the background and draws.
 void logistica(benchmark::State& state, bench::Entry entry) {
     bench::Pic2 pic2;
-    const QRgb orange = platform::rgb(255, 180, 0);
+    const QRgb orange = canvas::rgb(255, 180, 0);
     for (auto _ : state) {
         pic2.box->Refresh();
         pic2.box->setDrawWidth(1);
@@ -42,7 +42,7 @@ void BM_LogisticaDirty(benchmark::State& state) {
 // The 700,000 dependent steps alone, entered clean.
 void BM_Chain(benchmark::State& state) {
     for (auto _ : state) {
-        platform::clearUpperVectorState();
+        canvas::clearUpperVectorState();
         benchmark::DoNotOptimize(bench::bareChain());
     }
 }

@@ -23,7 +23,7 @@ double chainSeconds(int runs) {
     std::vector<double> times;
     volatile float sink = 0.0f;
     for (int i = 0; i < std::max(1, runs); ++i) {
-        platform::clearUpperVectorState();
+        canvas::clearUpperVectorState();
         const auto start = std::chrono::steady_clock::now();
         sink = bareChain();
         times.push_back(

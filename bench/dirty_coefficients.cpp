@@ -34,7 +34,7 @@ DirtyCount countDirtyCoefficients() {
     pic2.box->setDrawWidth(1);
     enter(Entry::Dirty);
     count.entryDirty = upperStateInUse();
-    drawBifurcation(*pic2.box, platform::rgb(255, 180, 0), countIfDirty);
+    drawBifurcation(*pic2.box, canvas::rgb(255, 180, 0), countIfDirty);
 
     Picture1 picture1;
     picture1.box->setDrawWidth(1);

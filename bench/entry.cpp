@@ -15,7 +15,7 @@ void enter(Entry entry) {
     static unsigned shade = 0;
     scratch.fill(++shade);
     if (entry == Entry::Clean)
-        platform::clearUpperVectorState();
+        canvas::clearUpperVectorState();
 }
 
 } // namespace bench

@@ -22,12 +22,12 @@ constexpr int picture1HeightTwips = 5535;
 
 struct PlotBox {
     PlotBox(int widthTwips, int heightTwips) {
-        box->resize(platform::twipsToPixels(widthTwips), platform::twipsToPixels(heightTwips));
-        box->setBackColor(platform::rgb(0, 0, 0));
+        box->resize(canvas::twipsToPixels(widthTwips), canvas::twipsToPixels(heightTwips));
+        box->setBackColor(canvas::rgb(0, 0, 0));
     }
 
-    platform::ImageSurface surface;
-    platform::ImageSurface* const box = &surface;
+    canvas::ImageSurface surface;
+    canvas::ImageSurface* const box = &surface;
 };
 
 // Pic2 over its background picture.

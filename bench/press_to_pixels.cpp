@@ -311,7 +311,7 @@ int main(int argc, char* argv[]) {
     const QImage before = pic2.box->image();
     pic2.box->Refresh();
     pic2.box->setDrawWidth(1);
-    drawBifurcation(*pic2.box, platform::rgb(255, 180, 0));
+    drawBifurcation(*pic2.box, canvas::rgb(255, 180, 0));
     const QImage after = pic2.box->image();
 
     const ScreenPixels screen(display);

@@ -73,7 +73,7 @@ void frm4::colore() {
 
 void frm4::cmdVai_Click() {
     colore();
-    pic1->setForeColor(rgb(red, green, blue));
+    pic1->setForeColor(canvas::rgb(red, green, blue));
     // Read from a copy: the box keeps the text as typed, comma included.
     const double x0 = number_text::parseLeadingNumber(number_text::replaceCommas(txtx0->text()));
     drawOrbit(*pic1, x0);

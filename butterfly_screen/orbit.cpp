@@ -16,14 +16,14 @@ constexpr float bandHalfHeight = 100.0f;
 
 // Row of a value in the band: its bottom (value 0) lies bandHalfHeight below
 // the middle of the plot.
-double bandRow(const platform::Surface& surface, double value) {
+double bandRow(const canvas::Surface& surface, double value) {
     const float bottom = static_cast<float>(surface.ScaleHeight() / 2 + bandHalfHeight);
     return logistic::bandRow(bottom, bandHeight, value);
 }
 
 } // namespace
 
-void drawOrbit(platform::Surface& surface, double x0) {
+void drawOrbit(canvas::Surface& surface, double x0) {
     double value = 0;
     for (std::int16_t i = 1; i <= orbitSteps; ++i) {
         const double previousValue = value;

@@ -16,4 +16,4 @@ constexpr std::int16_t orbitStepWidth = 8;
 // Draws the 63 segments of the orbit from x0 in the surface's ForeColor,
 // each from the new point back to the previous one, over what is drawn.
 // Start points outside [0, 1] give no finite value, so nothing is drawn.
-void drawOrbit(platform::Surface& surface, double x0);
+void drawOrbit(canvas::Surface& surface, double x0);

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace canvas {
 
 // Colour from components 0..256; above 255 counts as 255 (callers pass 256
 // for a full component), below 0 as 0.
@@ -17,4 +17,4 @@ inline QRgb rgb(int r, int g, int b) {
     return qRgb(c(r), c(g), c(b));
 }
 
-} // namespace platform
+} // namespace canvas

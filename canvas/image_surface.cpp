@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace canvas {
 
 namespace {
 
@@ -315,4 +315,4 @@ void ImageSurface::paint(QPainter& painter, QPoint origin) const {
     paintBackground(painter, origin);
 }
 
-} // namespace platform
+} // namespace canvas

@@ -19,11 +19,17 @@
 class QPainter;
 class QPoint;
 
-namespace platform {
+namespace canvas {
 
 class ImageSurface final : public Surface {
 public:
     ImageSurface();
+    // It points into its own image: a copy would point into another's.
+    ImageSurface(const ImageSurface&) = delete;
+    ImageSurface& operator=(const ImageSurface&) = delete;
+    ImageSurface(ImageSurface&&) = delete;
+    ImageSurface& operator=(ImageSurface&&) = delete;
+    ~ImageSurface() override = default;
 
     // The client size in pixels (at least 1 each); back to the background.
     void resize(int width, int height);
@@ -118,4 +124,4 @@ private:
     std::function<void()> changed_;
 };
 
-} // namespace platform
+} // namespace canvas

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstddef>
 
-namespace platform {
+namespace canvas {
 
 struct PixelGrid {
     QRgb* pixels = nullptr;
@@ -29,4 +29,4 @@ inline long pixelIndex(float v, int size) {
     return i >= 0 && i < size ? i : -1;
 }
 
-} // namespace platform
+} // namespace canvas

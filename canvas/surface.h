@@ -12,7 +12,7 @@
 
 #include <cstddef>
 
-namespace platform {
+namespace canvas {
 
 struct PlotPoint {
     float x;
@@ -59,4 +59,4 @@ public:
     virtual void Circle(float x, float y, float radius, QRgb colour) = 0;
 };
 
-} // namespace platform
+} // namespace canvas

@@ -8,7 +8,7 @@
 
 #include <QRect>
 
-namespace platform {
+namespace canvas {
 
 constexpr double twipsPerPixel = 15.0;
 
@@ -20,4 +20,4 @@ inline QRect twipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
-} // namespace platform
+} // namespace canvas

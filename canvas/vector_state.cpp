@@ -7,7 +7,7 @@
 #include <immintrin.h>
 #endif
 
-namespace platform {
+namespace canvas {
 
 #if defined(__x86_64__) || defined(__i386__)
 
@@ -36,4 +36,4 @@ void clearUpperVectorState() {}
 
 #endif
 
-} // namespace platform
+} // namespace canvas

@@ -10,9 +10,9 @@
 // dependency on its destination: the diagrams' conversions cost six times
 // as much. Code that runs long after a Qt call clears them first.
 
-namespace platform {
+namespace canvas {
 
 // vzeroupper where the processor has AVX; nothing elsewhere.
 void clearUpperVectorState();
 
-} // namespace platform
+} // namespace canvas

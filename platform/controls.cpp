@@ -26,7 +26,7 @@ QString cssColour(QRgb c) {
 }
 
 QRect pixels(const QRect& twips) {
-    return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+    return canvas::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
 } // namespace

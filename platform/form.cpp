@@ -21,7 +21,7 @@ Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips, 
     p.setColor(QPalette::Window, QColor(backColor));
     setPalette(p);
     setAutoFillBackground(true);
-    resize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
+    resize(canvas::twipsToPixels(clientWidthTwips), canvas::twipsToPixels(clientHeightTwips));
     setMouseTracking(true);
 }
 

@@ -44,7 +44,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 }
 
 void PictureBox::setGeometryTwips(int left, int top, int width, int height) {
-    const QRect outer = twipsRect(left, top, width, height);
+    const QRect outer = canvas::twipsRect(left, top, width, height);
     setGeometry(outer);
     const int b = borderWidth();
     surface_.resize(outer.width() - 2 * b, outer.height() - 2 * b);

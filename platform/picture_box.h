@@ -16,7 +16,7 @@
 
 namespace platform {
 
-class PictureBox : public QWidget, public Surface {
+class PictureBox : public QWidget, public canvas::Surface {
     Q_OBJECT
 public:
     enum class Border { None, FlatSingle, Sunken3D };
@@ -32,8 +32,8 @@ public:
     int clientHeight() const { return surface_.clientHeight(); }
 
     // The raster the box shows.
-    ImageSurface& surface() { return surface_; }
-    const ImageSurface& surface() const { return surface_; }
+    canvas::ImageSurface& surface() { return surface_; }
+    const canvas::ImageSurface& surface() const { return surface_; }
 
     QRgb BackColor() const { return surface_.BackColor(); }
     void setBackColor(QRgb colour) { surface_.setBackColor(colour); }
@@ -52,12 +52,14 @@ public:
     void Cls() override { surface_.Cls(); }
     void Refresh() override { surface_.Refresh(); }
     void PSet(float x, float y, QRgb colour) override { surface_.PSet(x, y, colour); }
-    void PSetMany(const PlotPoint* points, std::size_t count) override {
+    void PSetMany(const canvas::PlotPoint* points, std::size_t count) override {
         surface_.PSetMany(points, count);
     }
-    bool beginPixelStores(PixelGrid& grid) override { return surface_.beginPixelStores(grid); }
+    bool beginPixelStores(canvas::PixelGrid& grid) override {
+        return surface_.beginPixelStores(grid);
+    }
     void endPixelStores(bool stored) override { surface_.endPixelStores(stored); }
-    using Surface::Line;
+    using canvas::Surface::Line;
     void Line(float x1, float y1, float x2, float y2, QRgb colour) override {
         surface_.Line(x1, y1, x2, y2, colour);
     }
@@ -85,7 +87,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    ImageSurface surface_;
+    canvas::ImageSurface surface_;
     Border border_ = Border::None;
 };
 

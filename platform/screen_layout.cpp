@@ -249,8 +249,8 @@ void buildScreen(QWidget& form, const ScreenLayout& layout) {
         // Inside a picture box the place is counted from its client area,
         // within its border, in its scale (still pixels while the screen is built).
         if (auto* box = qobject_cast<PictureBox*>(parent))
-            box->moveChild(widget, static_cast<float>(twipsToPixels(row.twips.x())),
-                           static_cast<float>(twipsToPixels(row.twips.y())));
+            box->moveChild(widget, static_cast<float>(canvas::twipsToPixels(row.twips.x())),
+                           static_cast<float>(canvas::twipsToPixels(row.twips.y())));
         nameControl(widget, row.name, row.member, named);
         makeAccessible(widget, row);
         // A screen reader reads the controls in the rows' order.

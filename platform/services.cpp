@@ -15,22 +15,14 @@
 
 namespace platform {
 
-float UnitRandom::next() {
-    constexpr std::uint64_t multiplier = 48271;
-    constexpr std::uint64_t modulus = 2147483647; // 2^31 − 1
-    state = static_cast<std::uint32_t>(state * multiplier % modulus);
-    // state lies in 1 .. 2^31 − 2; its top 24 bits are exact in a Single.
-    return static_cast<float>(state >> 7) / 16777216.0f;
-}
-
 namespace {
-class SeamRandom final : public RandomUnits {
+class SeamRandom final : public numeric::RandomUnits {
 public:
     float next() override { return services().randomUnit(); }
 };
 } // namespace
 
-RandomUnits& servicesRandom() {
+numeric::RandomUnits& servicesRandom() {
     static SeamRandom seam;
     return seam;
 }
@@ -82,7 +74,7 @@ public:
     void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
 
 private:
-    UnitRandom generator;
+    numeric::UnitRandom generator;
 };
 
 Services* installed = nullptr;

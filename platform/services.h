@@ -5,39 +5,12 @@
 // Effects that handlers call, behind one seam. The program runs on the real
 // services; tests install a fake (instant waits, recorded message, URL, end).
 
+#include "random_units.h"
+
 #include <QString>
 #include <QUrl>
 
-#include <cstdint>
-
 namespace platform {
-
-// Uniform Singles in [0, 1), one after another. Plot code that picks random
-// colours is handed one explicitly, so that it reaches no global.
-//
-// One uniform generator for the whole program, never reseeded: the minimal
-// standard Lehmer generator (multiplier 48271, modulus 2^31 − 1, seed 1).
-// Its top 24 bits give a Single in [0, 1) exactly.
-class RandomUnits {
-public:
-    virtual float next() = 0;
-
-protected:
-    RandomUnits() = default;
-    RandomUnits(const RandomUnits&) = default;
-    RandomUnits& operator=(const RandomUnits&) = default;
-    RandomUnits(RandomUnits&&) = default;
-    RandomUnits& operator=(RandomUnits&&) = default;
-    ~RandomUnits() = default;
-};
-
-class UnitRandom final : public RandomUnits {
-public:
-    float next() override;
-
-private:
-    std::uint32_t state = 1;
-};
 
 class Services {
 public:
@@ -66,7 +39,7 @@ inline float randomUnit() {
     return services().randomUnit();
 }
 // The program's sequence through the seam: what the handlers hand to plot code.
-RandomUnits& servicesRandom();
+numeric::RandomUnits& servicesRandom();
 
 // Handlers that pump events run inside each other: a search started inside
 // another search's wait, a press on a plot inside another press's pump. Each

@@ -40,7 +40,7 @@ namespace detail {
 
 // The pixel path; true when it stored any pixel.
 template <std::int16_t FirstPlottedStep, typename PixelColourOf, typename Check>
-bool storeBifurcation(const platform::PixelGrid& grid, PixelColourOf& pixelColourOf,
+bool storeBifurcation(const canvas::PixelGrid& grid, PixelColourOf& pixelColourOf,
                       Check& checkCoefficient) {
     // Locals, so that no store into the pixels can be taken to change them.
     QRgb* const pixels = grid.pixels;
@@ -49,7 +49,7 @@ bool storeBifurcation(const platform::PixelGrid& grid, PixelColourOf& pixelColou
     const int height = grid.height;
     QRgb* column = nullptr; // the coefficient's column; null when it is clipped
     bool stored = false;
-    platform::clearUpperVectorState();
+    canvas::clearUpperVectorState();
     logistic::sweepBifurcation(
         FirstPlottedStep,
         [&](float c) {
@@ -79,9 +79,9 @@ bool storeBifurcation(const platform::PixelGrid& grid, PixelColourOf& pixelColou
 // costs nothing.
 template <std::int16_t FirstPlottedStep, typename ColourOf, typename PixelColourOf,
           typename Check = NoCoefficientCheck>
-void plotBifurcation(platform::Surface& surface, ColourOf&& colourOf, PixelColourOf&& pixelColourOf,
+void plotBifurcation(canvas::Surface& surface, ColourOf&& colourOf, PixelColourOf&& pixelColourOf,
                      Check&& checkCoefficient = {}) {
-    platform::PixelGrid grid;
+    canvas::PixelGrid grid;
     if (surface.beginPixelStores(grid)) {
         const bool stored =
             detail::storeBifurcation<FirstPlottedStep>(grid, pixelColourOf, checkCoefficient);
@@ -93,14 +93,14 @@ void plotBifurcation(platform::Surface& surface, ColourOf&& colourOf, PixelColou
     const float h = surface.ScaleHeight();
     constexpr std::size_t perCoefficient =
         logistic::bifurcationStepsPerCoefficient - FirstPlottedStep + 1;
-    std::array<platform::PlotPoint, perCoefficient> points{};
+    std::array<canvas::PlotPoint, perCoefficient> points{};
     std::size_t gathered = 0;
-    platform::clearUpperVectorState();
+    canvas::clearUpperVectorState();
     logistic::sweepBifurcation(
         FirstPlottedStep, [&](float) { checkCoefficient(); },
         [&](float c, float x, float xn) {
-            points[gathered++] = platform::PlotPoint{logistic::bifurcationColumn(w, c),
-                                                     logistic::bifurcationRow(h, x), colourOf(xn)};
+            points[gathered++] = canvas::PlotPoint{logistic::bifurcationColumn(w, c),
+                                                   logistic::bifurcationRow(h, x), colourOf(xn)};
         },
         [&](float) {
             surface.PSetMany(points.data(), gathered);

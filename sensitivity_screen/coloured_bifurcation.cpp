@@ -13,7 +13,7 @@ namespace {
 constexpr std::int16_t firstPlottedStep = 601;
 
 // The height comes from the value before the step, the colour from the one after it.
-template <typename Check> void drawChecking(platform::Surface& picture1, Check&& checkCoefficient) {
+template <typename Check> void drawChecking(canvas::Surface& picture1, Check&& checkCoefficient) {
     plots::plotBifurcation<firstPlottedStep>(
         picture1, [](float xn) { return colourOfNextValue(xn); },
         [](float xn) { return pixelColourOfNextValue(xn); }, checkCoefficient);
@@ -21,10 +21,10 @@ template <typename Check> void drawChecking(platform::Surface& picture1, Check&&
 
 } // namespace
 
-void drawColouredBifurcation(platform::Surface& picture1) {
+void drawColouredBifurcation(canvas::Surface& picture1) {
     drawChecking(picture1, plots::NoCoefficientCheck{});
 }
 
-void drawColouredBifurcation(platform::Surface& picture1, void (*checkCoefficient)()) {
+void drawColouredBifurcation(canvas::Surface& picture1, void (*checkCoefficient)()) {
     drawChecking(picture1, checkCoefficient);
 }

@@ -33,7 +33,7 @@ inline QRgb colourOfNextValue(float xn) {
     const std::int16_t red = numeric::toInteger(numeric::roundHalfEven(redPerValue * xn));
     const std::int16_t greenLoss =
         numeric::toInteger(numeric::roundHalfEven(greenLossPerValue * xn));
-    return platform::rgb(red, fullGreen - greenLoss, 0);
+    return canvas::rgb(red, fullGreen - greenLoss, 0);
 }
 
 // The same colour for every Single, for the pixel path, where it runs in the
@@ -68,7 +68,7 @@ inline QRgb pixelColourOfNextValue(float xn) {
 // The 100,000 points (steps 601 to 700 of each of the 1000 coefficients),
 // each in the colour of the value that follows it, in the surface's current
 // DrawWidth. Neither clears nor sets DrawWidth: the caller does.
-void drawColouredBifurcation(platform::Surface& picture1);
+void drawColouredBifurcation(canvas::Surface& picture1);
 // The same, with checkCoefficient() called at the start of every
 // coefficient: a benchmark's probe of the processor state.
-void drawColouredBifurcation(platform::Surface& picture1, void (*checkCoefficient)());
+void drawColouredBifurcation(canvas::Surface& picture1, void (*checkCoefficient)());

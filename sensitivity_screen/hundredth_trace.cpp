@@ -14,14 +14,14 @@ constexpr double firstStartPoint = 1e-6;
 // A Single times this Single constant: the product stays a Single.
 constexpr float componentRange = 255.0f;
 
-std::int16_t randomComponent(platform::RandomUnits& random) {
+std::int16_t randomComponent(numeric::RandomUnits& random) {
     return numeric::toInteger(random.next() * componentRange);
 }
 
 } // namespace
 
-TraceState drawHundredthTrace(platform::Surface& picture1, double r, TraceState values,
-                              platform::RandomUnits& random) {
+TraceState drawHundredthTrace(canvas::Surface& picture1, double r, TraceState values,
+                              numeric::RandomUnits& random) {
     double x0 = firstStartPoint;
     do {
         const double previousValue = values.lastValue;
@@ -31,7 +31,7 @@ TraceState drawHundredthTrace(platform::Surface& picture1, double r, TraceState 
         values.red = randomComponent(random);
         values.green = randomComponent(random);
         values.blue = randomComponent(random);
-        picture1.setForeColor(platform::rgb(values.red, values.green, values.blue));
+        picture1.setForeColor(canvas::rgb(values.red, values.green, values.blue));
 
         const double w = picture1.ScaleWidth();
         const double h = picture1.ScaleHeight();

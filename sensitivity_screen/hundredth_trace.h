@@ -6,7 +6,7 @@
 // the start point, one pixel column at a time, each column joined to the
 // previous one by a segment in a new random colour.
 
-#include "services.h"
+#include "random_units.h"
 #include "surface.h"
 
 #include <cstdint>
@@ -32,5 +32,5 @@ struct TraceState {
 // its three random numbers, and lastValue goes back to the previous column's
 // value, so that the next segment, and the next trace, start from the last
 // value drawn.
-TraceState drawHundredthTrace(platform::Surface& picture1, double r, TraceState values,
-                              platform::RandomUnits& random);
+TraceState drawHundredthTrace(canvas::Surface& picture1, double r, TraceState values,
+                              numeric::RandomUnits& random);

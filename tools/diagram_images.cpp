@@ -52,10 +52,10 @@ bool write(const QDir& folder, const QString& name, const QImage& image) {
 
 // A black surface of the given size with the drawing done on it.
 QImage drawn(int widthTwips, int heightTwips,
-             const std::function<void(platform::ImageSurface&)>& draw) {
-    platform::ImageSurface box;
-    box.resize(platform::twipsToPixels(widthTwips), platform::twipsToPixels(heightTwips));
-    box.setBackColor(platform::rgb(0, 0, 0));
+             const std::function<void(canvas::ImageSurface&)>& draw) {
+    canvas::ImageSurface box;
+    box.resize(canvas::twipsToPixels(widthTwips), canvas::twipsToPixels(heightTwips));
+    box.setBackColor(canvas::rgb(0, 0, 0));
     draw(box);
     return box.image();
 }
@@ -71,13 +71,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const QRgb orange = platform::rgb(255, 180, 0);
+    const QRgb orange = canvas::rgb(255, 180, 0);
     const QImage picture(QStringLiteral(":/pic2_background.jpg"), "JPG");
 
     // "Disegna Logistica": over the background picture, with a one-pixel pen
     // and, as a cobweb search leaves it, a two-pixel one.
     const auto logistica = [&](int pen) {
-        return [&, pen](platform::ImageSurface& pic2) {
+        return [&, pen](canvas::ImageSurface& pic2) {
             pic2.setPicture(picture);
             pic2.Refresh();
             pic2.setDrawWidth(pen);
@@ -85,17 +85,15 @@ int main(int argc, char* argv[]) {
         };
     };
     // "Logistica" on a clear plot, and over segments already drawn.
-    const auto coloured = [](platform::ImageSurface& picture1) {
-        drawColouredBifurcation(picture1);
-    };
-    const auto colouredOverLines = [](platform::ImageSurface& picture1) {
+    const auto coloured = [](canvas::ImageSurface& picture1) { drawColouredBifurcation(picture1); };
+    const auto colouredOverLines = [](canvas::ImageSurface& picture1) {
         for (int x = 0; x < 569; x += 7)
             picture1.Line(static_cast<float>(x), 0.0f, 568.0f - static_cast<float>(x), 368.0f,
-                          platform::rgb(200, 0, 200));
+                          canvas::rgb(200, 0, 200));
         drawColouredBifurcation(picture1);
     };
     // A user scale: the diagram on Pic1.
-    const auto scaled = [&](platform::ImageSurface& pic1) {
+    const auto scaled = [&](canvas::ImageSurface& pic1) {
         pic1.setScaleWidth(pic1Units);
         pic1.setScaleHeight(pic1Units);
         drawBifurcation(pic1, orange);

@@ -12,11 +12,9 @@
 #include "cobweb.h"
 #include "numeric.h"
 #include "parabola.h"
-#include "picture_box.h"
 #include "plot_rows.h"
 #include "r_from_press.h"
 
-#include "fake_services.h"
 #include "recording_surface.h"
 
 #include <QImage>
@@ -67,7 +65,7 @@ struct StepColour {
     int a;
     int b;
 };
-StepColour nextColour(platform::UnitRandom& generator) {
+StepColour nextColour(numeric::UnitRandom& generator) {
     const float u = generator.next();
     const float v = generator.next();
     const int a = static_cast<int>(std::nearbyint(10000.0f * u)) % 150 + 100;
@@ -90,14 +88,14 @@ struct SearchRun {
                                     runawayLoop = ++stopChecks > runaway;
                                     return runawayLoop || s.stepNumber() == stopAtStep;
                                 }};
-        ranOut = runCobwebSearch(search, pic1, pic2, platform::servicesRandom(), hooks) ==
-                 SearchEnd::undrawable;
+        ranOut = runCobwebSearch(search, pic1, pic2, random, hooks) == SearchEnd::undrawable;
         // One wait before the first segment across, then one before each step.
         drawAttempts = waits - 1;
     }
 
     RecordingSurface pic1{pic1Units, pic1Units};
     RecordingSurface pic2{pic2Width, pic2Height};
+    numeric::UnitRandom random;
     CobwebSearch search;
     std::vector<std::int16_t> numbers;
     std::vector<double> values;
@@ -226,8 +224,7 @@ void TstAttractorPlots::search() {
     QFETCH(bool, ranOut);
     QFETCH(float, pic2Column);
 
-    fixture::FakeServices services;
-    const SearchRun run(r, x0, stopAtStep);
+    SearchRun run(r, x0, stopAtStep);
     QVERIFY(!run.runawayLoop);
 
     QCOMPARE(static_cast<int>(run.numbers.size()), steps);
@@ -240,10 +237,10 @@ void TstAttractorPlots::search() {
     QVERIFY(allFinite(run.pic2));
 
     // Each step takes two values of the sequence, drawn or not.
-    platform::UnitRandom expected;
+    numeric::UnitRandom expected;
     for (int k = 0; k < 2 * run.drawAttempts; ++k)
         expected.next();
-    QCOMPARE(services.generator.next(), expected.next());
+    QCOMPARE(run.random.next(), expected.next());
 
     const std::vector<Recorded> lines = run.pic1.of(Recorded::Op::Line);
     QCOMPARE(run.pic1.calls.size(), lines.size());
@@ -278,7 +275,7 @@ void TstAttractorPlots::search() {
     const std::vector<Recorded>& marks = run.pic2.calls;
     QCOMPARE(marks.size(), 2 * static_cast<std::size_t>(steps));
 
-    platform::UnitRandom generator;
+    numeric::UnitRandom generator;
     for (int k = 0; k < steps; ++k) {
         const auto s = static_cast<std::size_t>(k);
         const Recorded& vertical = lines[2 + 2 * s];

@@ -209,7 +209,7 @@ void TstPictureBox::pset() {
     // The diagrams' batch call sets the very same pixels.
     Boxed batched;
     batched.box->setDrawWidth(drawWidth);
-    const platform::PlotPoint points[] = {{x, y, odd}, {x, y, odd}};
+    const canvas::PlotPoint points[] = {{x, y, odd}, {x, y, odd}};
     batched.box->PSetMany(points, 2);
     QCOMPARE(batched.box->image(), image);
 }

@@ -160,7 +160,7 @@ void TstRuntime::rgb() {
     QFETCH(int, g);
     QFETCH(int, b);
     QFETCH(uint, expected);
-    QCOMPARE(uint(platform::rgb(r, g, b)), expected);
+    QCOMPARE(uint(canvas::rgb(r, g, b)), expected);
 }
 
 void TstRuntime::parseLeadingNumber_data() {

@@ -117,7 +117,7 @@ private slots:
 };
 
 void TstServices::programSequenceStartsAfresh() {
-    platform::UnitRandom fresh;
+    numeric::UnitRandom fresh;
     for (int i = 0; i < 5; ++i)
         QCOMPARE(platform::randomUnit(), fresh.next());
 }
@@ -135,7 +135,7 @@ void TstServices::unitRandomIsTheMinimalStandardSequence_data() {
 
 void TstServices::unitRandomIsTheMinimalStandardSequence() {
     QFETCH(int, draws);
-    platform::UnitRandom ours;
+    numeric::UnitRandom ours;
     // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the default seed is the sequence under test
     std::minstd_rand reference;
     float value = 0;
@@ -152,8 +152,8 @@ void TstServices::unitRandomIsTheMinimalStandardSequence() {
 
 void TstServices::unitRandomIsUniformOnTheUnitInterval() {
     constexpr int draws = 100000;
-    platform::UnitRandom a;
-    platform::UnitRandom b;
+    numeric::UnitRandom a;
+    numeric::UnitRandom b;
     double sum = 0;
     float lowest = 1;
     float highest = 0;

@@ -102,7 +102,7 @@ int main(int argc, char* argv[]) {
     // Pic2 is 321 × 263 pixels, Picture1 569 × 369.
     for (const int width : {321, 569}) {
         const Outcome column = overAllSingles(threads, [width](float c, bool& placed) {
-            const long expected = platform::pixelIndex(
+            const long expected = canvas::pixelIndex(
                 logistic::bifurcationColumn(static_cast<float>(width), c), width);
             placed = expected >= 0;
             return logistic::bifurcationPixelColumn(width, c) == expected;
@@ -111,8 +111,8 @@ int main(int argc, char* argv[]) {
     }
     for (const int height : {263, 369}) {
         const Outcome row = overAllSingles(threads, [height](float x, bool& placed) {
-            const long expected = platform::pixelIndex(
-                logistic::bifurcationRow(static_cast<float>(height), x), height);
+            const long expected =
+                canvas::pixelIndex(logistic::bifurcationRow(static_cast<float>(height), x), height);
             placed = expected >= 0;
             return logistic::bifurcationPixelRow(height, x) == expected;
         });

@@ -373,7 +373,7 @@ void TstFrmOscilla::logisticaDrawsOverInWidthOne() {
     // It touches none of the trace's values nor the random sequence.
     QCOMPARE(f.lastValue, 0.0);
     QCOMPARE(f.red, std::int16_t{0});
-    platform::UnitRandom fresh;
+    numeric::UnitRandom fresh;
     QCOMPARE(s.fake.generator.next(), fresh.next());
 }
 

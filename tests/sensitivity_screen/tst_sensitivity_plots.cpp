@@ -4,9 +4,8 @@
 // The sensitivity screen's plots against a recording surface: the coloured
 // bifurcation diagram and the hundredth-iterate trace.
 #include "coloured_bifurcation.h"
-#include "fake_services.h"
 #include "hundredth_trace.h"
-#include "picture_box.h"
+#include "image_surface.h"
 #include "recording_surface.h"
 
 #include <QtTest>
@@ -33,7 +32,7 @@ using PointSet = std::set<Point>;
 using ScreenValues = TraceState;
 
 // The colour of the next trace segment from an independent copy of the sequence.
-QRgb nextSegmentColour(platform::UnitRandom& sequence) {
+QRgb nextSegmentColour(numeric::UnitRandom& sequence) {
     const auto component = [&sequence] {
         return static_cast<int>(std::nearbyint(sequence.next() * 255.0f));
     };
@@ -116,8 +115,8 @@ void TstSensitivityPlots::colouredDiagramCoversEveryColumn() {
 }
 
 void TstSensitivityPlots::colouredDiagramRedrawsIdentically() {
-    platform::PictureBox box;
-    box.setGeometryTwips(0, 0, 8535, 5535);
+    canvas::ImageSurface box;
+    box.resize(569, 369);
     box.setBackColor(qRgb(0, 0, 0));
     drawColouredBifurcation(box);
     const QImage once = box.image();
@@ -146,11 +145,11 @@ void TstSensitivityPlots::traceGeometry() {
     QFETCH(float, firstY1);
     QFETCH(float, laterRow);
 
-    fixture::FakeServices fake;
+    numeric::UnitRandom random;
     RecordingSurface surface(plotWidth, plotHeight);
     ScreenValues values;
     values.lastValue = carried;
-    values = drawHundredthTrace(surface, r, values, platform::servicesRandom());
+    values = drawHundredthTrace(surface, r, values, random);
 
     const std::vector<Recorded> lines = surface.of(Recorded::Op::Line);
     QCOMPARE(lines.size(), std::size_t{569});
@@ -171,13 +170,12 @@ void TstSensitivityPlots::traceGeometry() {
 }
 
 void TstSensitivityPlots::traceColoursFollowTheSequence() {
-    fixture::FakeServices fake;
-    platform::UnitRandom sequence;
+    numeric::UnitRandom random;
+    numeric::UnitRandom sequence;
     RecordingSurface surface(plotWidth, plotHeight);
     ScreenValues values;
-    values = drawHundredthTrace(surface, 3.7, values, platform::servicesRandom());
-    values = drawHundredthTrace(surface, 3.7, values,
-                                platform::servicesRandom()); // the sequence goes on across traces
+    values = drawHundredthTrace(surface, 3.7, values, random);
+    values = drawHundredthTrace(surface, 3.7, values, random); // the sequence goes on across traces
 
     QCOMPARE(surface.calls.size(), std::size_t{2} * 2 * 569);
     for (std::size_t k = 0; k < surface.calls.size(); k += 2) {
@@ -217,21 +215,21 @@ void TstSensitivityPlots::traceUnplaceableValues() {
     QFETCH(bool, someDrawn);
     QFETCH(bool, someSkipped);
 
-    fixture::FakeServices fake;
+    numeric::UnitRandom random;
     RecordingSurface surface(plotWidth, plotHeight);
     ScreenValues values;
     values.lastValue = 0.5;
-    values = drawHundredthTrace(surface, r, values, platform::servicesRandom());
+    values = drawHundredthTrace(surface, r, values, random);
 
     const std::vector<Recorded> lines = surface.of(Recorded::Op::Line);
     QCOMPARE(!lines.empty(), someDrawn);
     QCOMPARE(lines.size() < 569, someSkipped);
     // Every column still takes its colour, so the sequence stays aligned.
     QCOMPARE(surface.of(Recorded::Op::ForeColor).size(), std::size_t{569});
-    platform::UnitRandom sequence;
+    numeric::UnitRandom sequence;
     for (int k = 0; k < 3 * 569; ++k)
         sequence.next();
-    QCOMPARE(fake.generator.next(), sequence.next());
+    QCOMPARE(random.next(), sequence.next());
 
     float startRow = 185.0f; // the carried 0.5
     for (const Recorded& line : lines) {
