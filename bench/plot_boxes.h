@@ -13,6 +13,7 @@
 #include "twips.h"
 
 #include <QImage>
+#include <QtGlobal>
 
 namespace bench {
 
@@ -33,7 +34,11 @@ struct PlotBox {
 // Pic2 over its background picture.
 struct Pic2 : PlotBox {
     Pic2() : PlotBox(pic2WidthTwips, pic2HeightTwips) {
-        box->setPicture(QImage(QStringLiteral(":/pic2_background.jpg"), "JPG"));
+        const QImage picture(QStringLiteral(":/pic2_background.jpg"), "JPG");
+        // Without it every figure would time a lighter drawing than the screen's.
+        if (picture.isNull())
+            qFatal("the embedded background picture is missing: link the assets library");
+        box->setPicture(picture);
     }
 };
 
