@@ -5,8 +5,8 @@
 // set by PSet, Line and Circle, clipping of wild coordinates, the user
 // scale, and the background the surface goes back to.
 
-#include "image_checks.h"
 #include "image_surface.h"
+#include "small_plot.h"
 
 #include <QtTest>
 
@@ -15,24 +15,13 @@
 #include <vector>
 
 using canvas::ImageSurface;
+using namespace fixture::small_plot;
 
 namespace {
 
-constexpr QRgb background = 0xff000000u; // black, as the screens' plots
-constexpr QRgb ink = 0xffff0000u;        // red
-constexpr QRgb pictureColour = 0xff3366ccu;
-constexpr int smallWidth = 40;
-constexpr int smallHeight = 30;
 constexpr float inf = std::numeric_limits<float>::infinity();
 constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
 constexpr float singleMax = std::numeric_limits<float>::max();
-
-using Pixels = std::vector<QPoint>;
-
-// The pixels that differ from the background, in scan order.
-Pixels inked(const QImage& image) {
-    return fixture::pixelsOtherThan(image, background);
-}
 
 bool contains(const Pixels& pixels, QPoint p) {
     return std::find(pixels.begin(), pixels.end(), p) != pixels.end();

@@ -7,8 +7,8 @@
 // tested on its own surface, without a widget.
 
 #include "child_process.h"
-#include "image_checks.h"
 #include "picture_box.h"
+#include "small_plot.h"
 
 #include <QProcessEnvironment>
 #include <QScreen>
@@ -18,23 +18,11 @@
 #include <vector>
 
 using platform::PictureBox;
+using namespace fixture::small_plot;
 
 namespace {
 
-constexpr QRgb background = 0xff000000u; // black, as the screens' plots
-constexpr QRgb ink = 0xffff0000u;        // red
-constexpr QRgb pictureColour = 0xff3366ccu;
 constexpr int twipsPerPixel = 15;
-// A small plain box: 40 × 30 client pixels, no border.
-constexpr int smallWidth = 40;
-constexpr int smallHeight = 30;
-
-using Pixels = std::vector<QPoint>;
-
-// The pixels that differ from the background, in scan order.
-Pixels inked(const QImage& image) {
-    return fixture::pixelsOtherThan(image, background);
-}
 
 // A top-level window holding one box, as a screen holds its plots.
 struct Boxed {
