@@ -5,6 +5,7 @@
 #include "frm_attrattori.h"
 
 #include "background_picture.h"
+#include "parabola.h"
 #include "site.h"
 
 using namespace platform;
@@ -41,7 +42,8 @@ ScreenLayout frmAttrattori::layout() {
         {
             commandButton("cmdAvanti", "Traccia attrattori", {600, 120, 1575, 375}, sans,
                           navigationBack, 1, cmdAvanti),
-            pictureBox("Pic1", {240, 960, 3375, 3345}, black, noColour, FlatBorder, 2, Pic1)
+            pictureBox("Pic1", {240, 960, pic1WidthTwips, pic1HeightTwips}, black, noColour,
+                       FlatBorder, 2, Pic1)
                 .named("Parabola e diagonale"),
             pictureBox("Pic2", {4320, 360, pic2WidthTwips, pic2HeightTwips}, black, pic2Fore,
                        NoFlags, 3, Pic2)

@@ -9,6 +9,7 @@
 
 #include "background_picture.h"
 #include "colour.h"
+#include "coloured_bifurcation.h"
 #include "image_surface.h"
 #include "twips.h"
 
@@ -16,10 +17,6 @@
 #include <QtGlobal>
 
 namespace bench {
-
-// Picture1 of the sensitivity screen: 569 × 369 pixels, no border.
-constexpr int picture1WidthTwips = 8535;
-constexpr int picture1HeightTwips = 5535;
 
 struct PlotBox {
     PlotBox(int widthTwips, int heightTwips) {

@@ -18,6 +18,10 @@
 #include <emmintrin.h>
 #endif
 
+// Picture1's box, the plot the diagram is drawn on: 569 × 369 pixels, no border.
+constexpr int picture1WidthTwips = 8535;
+constexpr int picture1HeightTwips = 5535;
+
 namespace colour_rule {
 constexpr float redPerValue = 220.0f;
 constexpr float greenLossPerValue = 160.0f;

@@ -4,6 +4,8 @@
 // The sensitivity screen's controls and axis lines, in twips.
 #include "frm_oscilla.h"
 
+#include "coloured_bifurcation.h"
+
 using namespace platform;
 
 namespace {
@@ -58,7 +60,8 @@ ScreenLayout FrmOscilla::layout() {
                   Label1)
                 .labelling("txtR"),
             textBox("txtR", "2.00", {8400, 120, 615, 285}, bold, 4, txtR),
-            pictureBox("Picture1", {600, 600, 8535, 5535}, black, axisRed, NoFlags, 3, Picture1)
+            pictureBox("Picture1", {600, 600, picture1WidthTwips, picture1HeightTwips}, black,
+                       axisRed, NoFlags, 3, Picture1)
                 .named("Valore al centesimo passaggio"),
             label("lblpunto", "", {1680, 840, 45, 195}, regular, defaultText, AutoSize, lblpunto)
                 .opaqueOn(markerBack)

@@ -14,6 +14,7 @@
 #include "colour.h"
 #include "coloured_bifurcation.h"
 #include "image_surface.h"
+#include "parabola.h"
 #include "twips.h"
 
 #include <QDir>
@@ -27,12 +28,7 @@
 
 namespace {
 
-// Picture1 of the sensitivity screen: 569 × 369 pixels; Pic1 of the attractor
-// screen: 223 × 221 pixels with a user scale.
-constexpr int picture1WidthTwips = 8535;
-constexpr int picture1HeightTwips = 5535;
-constexpr int pic1WidthTwips = 3375;
-constexpr int pic1HeightTwips = 3345;
+// Pic1's user scale: 223 units across and down.
 constexpr float pic1Units = 223.0f;
 
 bool write(const QDir& folder, const QString& name, const QImage& image) {
