@@ -95,7 +95,11 @@ ends_cleanly() {
   kill -0 "$pid" 2>/dev/null && fail "$step: the program did not end"
   wait "$pid" || status=$?
   pid=""
-  [ "$status" -eq 0 ] || fail "$step: the program ended with status $status"
+  if [ "$status" -ne 0 ]; then
+    # What the program said last, a sanitizer's report among it.
+    tail -n 30 "$work/program.log" >&2
+    fail "$step: the program ended with status $status"
+  fi
   echo "$name: $step: ended with status 0"
 }
 
