@@ -6,13 +6,71 @@
 #include "services.h"
 #include "twips.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QWindow>
 
 namespace platform {
+
+namespace {
+
+// What a user does to a screen: the mouse, the wheel, the keyboard with its
+// shortcuts and input method, the context menu.
+bool isInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// The window system sends a click to the window under the pointer when it
+// happens; the program reads it later. A click read after an earlier one hid
+// its screen would still press the button under it, and that handler would
+// show a second screen or end the program. So input for a screen that is not
+// shown, or is being hidden (Qt marks it hidden first), is dropped by a
+// filter on the application, which sees each event before Qt acts on it:
+// at the screen's window, where the window system's events arrive (before a
+// press moves the focus or takes the mouse), and at each control, where
+// events sent straight to a control arrive and where a release goes to the
+// control that took the press. A screen shown again takes input at once.
+class Form::InputGate final : public QObject {
+public:
+    explicit InputGate(const Form& form) : form_(form) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~InputGate() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if ((form_.isVisible() && !form_.isHidden()) || !isInput(event->type()))
+            return false;
+        if (receiver->isWidgetType())
+            return static_cast<const QWidget*>(receiver)->window() == &form_;
+        return receiver == form_.windowHandle();
+    }
+
+private:
+    const Form& form_;
+};
 
 Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips, QRgb backColor)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -23,7 +81,10 @@ Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips, 
     setAutoFillBackground(true);
     resize(canvas::twipsToPixels(clientWidthTwips), canvas::twipsToPixels(clientHeightTwips));
     setMouseTracking(true);
+    inputGate_ = std::make_unique<InputGate>(*this);
 }
+
+Form::~Form() = default;
 
 void Form::Show() {
     if (!placed_) {
@@ -52,6 +113,16 @@ void Form::closeEvent(QCloseEvent* event) {
     // close is the window system's and ends the program.
     event->ignore();
     endProgram();
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    // A button pressed before the screen was hidden gets no release now: let
+    // it go without a click, so that it does not come back pressed.
+    if (!event->spontaneous())
+        for (QAbstractButton* button : findChildren<QAbstractButton*>())
+            if (button->isDown())
+                button->setDown(false);
+    QWidget::hideEvent(event);
 }
 
 } // namespace platform

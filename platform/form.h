@@ -4,10 +4,13 @@
 #pragma once
 // Base of the screens: a top-level window with a caption, a back colour, a
 // client size from twips and a title bar without control box. It is centred
-// the first time it is shown and reappears where it was afterwards.
+// the first time it is shown and reappears where it was afterwards. A screen
+// that is not shown takes no input.
 
 #include <QRgb>
 #include <QWidget>
+
+#include <memory>
 
 namespace platform {
 
@@ -15,6 +18,7 @@ class Form : public QWidget {
     Q_OBJECT
 public:
     Form(const QString& caption, int clientWidthTwips, int clientHeightTwips, QRgb backColor);
+    ~Form() override;
 
     // Runs once, right after the screen is created.
     virtual void Load() {}
@@ -32,9 +36,14 @@ protected:
     // program, as the end buttons do. Screens are hidden, never closed: any
     // close, close() included, asks for the end.
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // Drops the input meant for this screen while it is not shown.
+    class InputGate;
+
     bool placed_ = false;
+    std::unique_ptr<InputGate> inputGate_;
 };
 
 } // namespace platform

@@ -7,19 +7,26 @@
 #include "frm4.h"
 #include "frm_attrattori.h"
 #include "frm_oscilla.h"
+#include "picture_box.h"
 #include "random_events_captions.h"
 #include "random_events_screens.h"
 #include "screen_registry.h"
 #include "site.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <random>
+#include <utility>
 
 namespace randomevents {
 
@@ -38,6 +45,10 @@ constexpr double moveShare = 0.06;
 constexpr double leftShare = 0.6;
 constexpr double rightShare = 0.25; // the rest press the middle button
 constexpr double modifierChance = 0.1;
+
+// After an event, now and then, input meant for a screen that is not shown.
+constexpr double hiddenChance = 0.05;
+constexpr double hiddenKeyShare = 0.3; // the rest are clicks
 
 // Texts up to this length are typed key by key; longer ones are set at once.
 constexpr qsizetype typedByKeys = 400;
@@ -162,7 +173,12 @@ std::optional<quint64> environmentNumber(const char* name, quint64 fallback, qui
 // One run: the program, its fake services and the random events.
 class RandomDrive::Run {
 public:
-    Run(quint64 seed, int budget) : seed_(seed), budget_(budget), random_(generatorFor(seed)) {
+    // The events for hidden screens draw from a generator of their own, so
+    // that a seed drives the same run as before they were added: they change
+    // nothing, when the screens drop them as they should.
+    Run(quint64 seed, int budget)
+        : seed_(seed), budget_(budget), random_(generatorFor(seed)),
+          hiddenRandom_(generatorFor(~seed)) {
         fake_.onWait = [this](int) { injectFromWait(); };
         screens_.start();
         reference_.attrattori.Load();
@@ -199,9 +215,10 @@ public:
         int controls = 0;
         for (const ScreenView* v : allViews())
             controls += static_cast<int>(v->controls.size());
-        qInfo("controls reached: %d of the %d controls of %d screens, in %d clicks",
+        qInfo("controls reached: %d of the %d controls of %d screens, in %d clicks; "
+              "%d events for hidden screens",
               static_cast<int>(reached_.size()), controls, static_cast<int>(allViews().size()),
-              clicks_);
+              clicks_, hiddenEvents_);
         std::vector<std::pair<int, QString>> rarest;
         for (const ScreenView* v : allViews())
             for (const NamedControl& c : v->controls)
@@ -251,6 +268,7 @@ public:
     int nestedEvents() const { return nestedEvents_; }
     int nestedSearches() const { return nestedSearches_; }
     int events() const { return events_; }
+    int hiddenEvents() const { return hiddenEvents_; }
 
 private:
     struct Snapshot {
@@ -368,6 +386,96 @@ private:
             moveOver(number, view);
         else
             click(number, view);
+        if (!stopped_ && hiddenUnit() < hiddenChance)
+            toHiddenScreen(number);
+    }
+
+    quint32 hiddenBelow(std::size_t n) {
+        return static_cast<quint32>(hiddenRandom_() % static_cast<quint32>(n));
+    }
+    double hiddenUnit() { return static_cast<double>(hiddenRandom_() >> 8) / 16777216.0; }
+
+    // A click on a control of a screen that is not shown, or a key for it, as
+    // when the window system read it after an earlier event hid the screen:
+    // through the screen's window when it has one (a screen once shown),
+    // else straight to the control. Nothing may change: not the screen that
+    // is shown, nor any screen's state, nor what the hidden one's plots show.
+    void toHiddenScreen(int number) {
+        const std::vector<ScreenView*> visible = visibleViews();
+        if (visible.size() != 1)
+            return; // the check after the event has failed already
+        const ScreenId shown = visible.front()->id;
+        std::vector<ScreenView*> hidden;
+        for (std::optional<ScreenView>* v : {&attrattori_, &oscilla_, &farfalla_})
+            if (v->has_value() && !(*v)->form->isVisible())
+                hidden.push_back(&**v);
+        if (hidden.empty())
+            return;
+        ScreenView& view = *hidden[hiddenBelow(hidden.size())];
+        std::vector<const NamedControl*> pointable;
+        for (const NamedControl& c : view.controls)
+            if (c.widget->isVisibleTo(view.form) && c.widget->width() > 0 && c.widget->height() > 0)
+                pointable.push_back(&c);
+        const NamedControl& c = *pointable[hiddenBelow(pointable.size())];
+        QWindow* window = view.form->windowHandle();
+        const bool throughWindow = window != nullptr && hiddenBelow(2) == 0;
+        const std::vector<Snapshot> before = snapshots();
+        const std::vector<QImage> plots = plotsOf(view);
+        ++hiddenEvents_;
+
+        if (hiddenUnit() < hiddenKeyShare) {
+            static const std::pair<Qt::Key, const char*> keys[] = {
+                {Qt::Key_Space, " "}, {Qt::Key_Return, "\r"}, {Qt::Key_Tab, "\t"},
+                {Qt::Key_3, "3"},     {Qt::Key_Comma, ","},
+            };
+            const auto& [key, text] = keys[hiddenBelow(std::size(keys))];
+            const QString what = QStringLiteral("key %1 for %2 of the hidden %3")
+                                     .arg(QKeySequence(key).toString(),
+                                          throughWindow ? QStringLiteral("its window") : c.name,
+                                          screenName(view.id));
+            remember(number, view, what);
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent event(type, key, Qt::NoModifier, QString::fromLatin1(text));
+                QObject* target = throughWindow ? static_cast<QObject*>(window) : c.widget;
+                QCoreApplication::sendEvent(target, &event);
+            }
+        } else {
+            QWidget* w = c.widget;
+            const QPoint at(static_cast<int>(hiddenBelow(static_cast<std::size_t>(w->width()))),
+                            static_cast<int>(hiddenBelow(static_cast<std::size_t>(w->height()))));
+            remember(number, view,
+                     QStringLiteral("left click on %1 at (%2, %3) of the hidden %4%5")
+                         .arg(c.name)
+                         .arg(at.x())
+                         .arg(at.y())
+                         .arg(screenName(view.id),
+                              throughWindow ? QStringLiteral(", through its window") : QString()));
+            if (throughWindow) {
+                const QPointF inWindow = w->mapTo(view.form, QPointF(at));
+                const QPointF global = view.form->mapToGlobal(inWindow);
+                for (const QEvent::Type type :
+                     {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    const Qt::MouseButtons held =
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::MouseButtons();
+                    QMouseEvent event(type, inWindow, inWindow, global, Qt::LeftButton, held,
+                                      Qt::NoModifier);
+                    QCoreApplication::sendEvent(window, &event);
+                }
+            } else {
+                QTest::mouseClick(w, Qt::LeftButton, {}, at);
+            }
+        }
+        check(number, before, shown, QStringLiteral("an event for a hidden screen"));
+        if (!stopped_ && plotsOf(view) != plots)
+            fail(number, QStringLiteral("an event for the hidden %1 drew on its plots")
+                             .arg(screenName(view.id)));
+    }
+
+    static std::vector<QImage> plotsOf(const ScreenView& view) {
+        std::vector<QImage> out;
+        for (const platform::PictureBox* box : view.form->findChildren<platform::PictureBox*>())
+            out.push_back(box->image());
+        return out;
     }
 
     void remember(int number, const ScreenView& view, const QString& what) {
@@ -484,14 +592,16 @@ private:
         check(number, before, target);
     }
 
-    // The invariants, after every event.
-    void check(int number, const std::vector<Snapshot>& before, std::optional<ScreenId> target) {
+    // The invariants, after every event; what names the event that must keep
+    // the screens' state (a move, by default) and shows the target.
+    void check(int number, const std::vector<Snapshot>& before, std::optional<ScreenId> target,
+               const QString& what = QStringLiteral("the move")) {
         if (stopped_)
             return;
         refreshViews();
-        QString fault = visibilityFault(target);
+        QString fault = visibilityFault(target, what);
         if (fault.isEmpty())
-            fault = keptStateFault(before);
+            fault = keptStateFault(before, what);
         if (fault.isEmpty())
             fault = stopButtonFault();
         if (fault.isEmpty())
@@ -502,7 +612,7 @@ private:
             fail(number, fault);
     }
 
-    QString visibilityFault(std::optional<ScreenId> target) {
+    QString visibilityFault(std::optional<ScreenId> target, const QString& what) {
         const std::vector<ScreenView*> shown = visibleViews();
         if (shown.size() != 1) {
             QStringList names;
@@ -513,12 +623,12 @@ private:
                 .arg(names.join(QStringLiteral(", ")));
         }
         if (target && shown.front()->id != *target)
-            return QStringLiteral("the move showed %1 instead of %2")
-                .arg(screenName(shown.front()->id), screenName(*target));
+            return QStringLiteral("%1 showed %2 instead of %3")
+                .arg(what, screenName(shown.front()->id), screenName(*target));
         return {};
     }
 
-    QString keptStateFault(const std::vector<Snapshot>& before) {
+    QString keptStateFault(const std::vector<Snapshot>& before, const QString& what) {
         for (const Snapshot& s : before) {
             const ScreenView* v = nullptr;
             for (const ScreenView* candidate : allViews())
@@ -527,10 +637,11 @@ private:
             const QStringList now = v->state();
             for (qsizetype i = 0; i < s.state.size() && i < now.size(); ++i)
                 if (now.at(i) != s.state.at(i))
-                    return QStringLiteral("the move changed %1: %2 became %3")
-                        .arg(screenName(s.id), shortened(s.state.at(i)), shortened(now.at(i)));
+                    return QStringLiteral("%1 changed %2: %3 became %4")
+                        .arg(what, screenName(s.id), shortened(s.state.at(i)),
+                             shortened(now.at(i)));
             if (now.size() != s.state.size())
-                return QStringLiteral("the move changed the state of %1").arg(screenName(s.id));
+                return QStringLiteral("%1 changed the state of %2").arg(what, screenName(s.id));
         }
         return {};
     }
@@ -604,6 +715,7 @@ private:
     const quint64 seed_;
     const int budget_;
     std::mt19937 random_;
+    std::mt19937 hiddenRandom_;
     fixture::FakeServices fake_; // before the screens: installed while they live
     ScreenRegistry screens_;
     Reference reference_;
@@ -622,6 +734,7 @@ private:
     int clicks_ = 0;
     int endPresses_ = 0;
     int linkClicks_ = 0;
+    int hiddenEvents_ = 0;
     qsizetype messagesSeen_ = 0;
     QHash<QWidget*, int> reached_;     // clicks with any button
     QHash<QWidget*, int> leftClicked_; // left clicks
@@ -653,6 +766,9 @@ int RandomDrive::nestedSearches() const {
 }
 int RandomDrive::events() const {
     return run_->events();
+}
+int RandomDrive::hiddenEvents() const {
+    return run_->hiddenEvents();
 }
 
 } // namespace randomevents

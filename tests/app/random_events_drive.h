@@ -5,12 +5,14 @@
 // The random-event drive of the whole program: seeded clicks with any button
 // on every control of the visible screen, hostile and ordinary texts typed
 // into the three text boxes, moves between the screens, Stop and Riprendi,
-// and events fired while searches wait for their next step, searches
-// included. After every event it checks that one screen is visible (the
-// right one after a move), that a move keeps every screen's texts, options,
-// captions and form-level values, that the Stop button's caption follows
-// stopFlag, and that every label holds a well-formed caption; the first
-// broken rule fails the running test with the seed that replays it.
+// events fired while searches wait for their next step, searches included,
+// and now and then a click or a key for a screen that is hidden. After every
+// event it checks that one screen is visible (the right one after a move),
+// that a move keeps every screen's texts, options, captions and form-level
+// values, that the Stop button's caption follows stopFlag, that every label
+// holds a well-formed caption, and that an event for a hidden screen changed
+// nothing; the first broken rule fails the running test with the seed that
+// replays it.
 
 #include <QString>
 #include <QStringList>
@@ -51,6 +53,8 @@ public:
     int nestedEvents() const;
     int nestedSearches() const;
     int events() const;
+    // Clicks and keys sent to hidden screens, beside the budget.
+    int hiddenEvents() const;
 
 private:
     class Run;

@@ -14,9 +14,12 @@
 #include "site.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 #include <cstdlib>
@@ -41,6 +44,60 @@ QStringList visibleScreens(ScreenRegistry& screens) {
 
 void click(QPushButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The buttons that act with a click, by screen: where each leads, or empty
+// for an end button.
+struct ActingButton {
+    const char* screen;
+    const char* name;
+    const char* caption;
+    const char* leadsTo;
+};
+constexpr ActingButton actingButtons[] = {
+    {"attrattori", "cmdAvanti", "Traccia attrattori", "oscilla"},
+    {"attrattori", "cmdEnd", "FINE", ""},
+    {"oscilla", "CmdIndietro", "Indietro", "attrattori"},
+    {"oscilla", "Command3", "Effetto farfalla", "farfalla"},
+    {"oscilla", "CmdFine", "Fine", ""},
+    {"farfalla", "Command2", "Indietro", "oscilla"},
+    {"farfalla", "cmdEnd", "FINE", ""},
+};
+
+// Input as the window system hands it over: queued for the window of the
+// screen it was meant for, and read only when the event loop next runs,
+// whatever became of that screen meanwhile. Each event is made when it is
+// read, as Qt makes those of the window system: Qt 6.4's mouse events share
+// their point with the device, so one made in advance would be changed by
+// the next.
+template <typename Deliver> void queueFor(QWidget& screen, Deliver deliver) {
+    QWindow* window = screen.windowHandle();
+    QMetaObject::invokeMethod(
+        window, [window, deliver] { deliver(window); }, Qt::QueuedConnection);
+}
+void queueMouse(QWidget* control, QEvent::Type type) {
+    QWidget& screen = *control->window();
+    const QPointF at = control->mapTo(&screen, QPointF(control->rect().center()));
+    const QPointF global = screen.mapToGlobal(at);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::MouseButtons();
+    queueFor(screen, [=](QWindow* window) {
+        QMouseEvent event(type, at, at, global, Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+    });
+}
+void queueClick(QWidget* control) {
+    queueMouse(control, QEvent::MouseButtonPress);
+    queueMouse(control, QEvent::MouseButtonRelease);
+}
+// A key pressed and let go while the screen has the keyboard: it reaches
+// whatever control of that screen has the focus when it is read.
+void queueKey(QWidget& screen, Qt::Key key, const QString& text) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        queueFor(screen, [=](QWindow* window) {
+            QKeyEvent event(type, key, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(window, &event);
+        });
 }
 
 } // namespace
@@ -195,6 +252,91 @@ private slots:
         QCOMPARE(oscilla.pos(), moved);
     }
 
+    // Two clicks on one screen, read together as when the program was busy:
+    // the first acts; the second, meant for a screen that is no longer shown,
+    // does nothing. Every ordered pair of the buttons that act on a screen.
+    void queuedClicks_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("ends");
+        for (const ActingButton& first : actingButtons)
+            for (const ActingButton& second : actingButtons) {
+                if (qstrcmp(first.screen, second.screen) != 0 || &first == &second)
+                    continue;
+                // An end button only records the end here, so its screen stays
+                // shown for the second click.
+                const bool firstEnds = *first.leadsTo == '\0';
+                QTest::addRow("%s: %s, then %s", first.screen, first.caption, second.caption)
+                    << first.screen << first.name << second.name
+                    << (firstEnds ? second.leadsTo : first.leadsTo) << (firstEnds ? 1 : 0);
+            }
+    }
+    void queuedClicks() {
+        QFETCH(QString, screen);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, shown);
+        QFETCH(int, ends);
+        platform::Form& form = reach(screen);
+        auto* firstButton = form.findChild<QPushButton*>(first);
+        auto* secondButton = form.findChild<QPushButton*>(second);
+        QVERIFY(firstButton && secondButton);
+        queueClick(firstButton);
+        queueClick(secondButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(visibleScreens(*screens), QStringList{shown});
+        QCOMPARE(fake->ends, ends);
+    }
+
+    // Keys read after their screen was hidden do nothing either: Space on a
+    // navigation button, then Tab and Space, which would press the next
+    // button in the focus order.
+    void queuedKeys_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("shown");
+        for (const ActingButton& b : actingButtons)
+            if (*b.leadsTo != '\0')
+                QTest::addRow("%s: %s", b.screen, b.caption) << b.screen << b.name << b.leadsTo;
+    }
+    void queuedKeys() {
+        QFETCH(QString, screen);
+        QFETCH(QString, button);
+        QFETCH(QString, shown);
+        platform::Form& form = reach(screen);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* pressed = form.findChild<QPushButton*>(button);
+        QVERIFY(pressed);
+        pressed->setFocus();
+        queueKey(form, Qt::Key_Space, QStringLiteral(" "));
+        queueKey(form, Qt::Key_Tab, QStringLiteral("\t"));
+        queueKey(form, Qt::Key_Space, QStringLiteral(" "));
+        QCoreApplication::processEvents();
+        QCOMPARE(visibleScreens(*screens), QStringList{shown});
+        QCOMPARE(fake->ends, 0);
+        QCOMPARE(form.focusWidget(), pressed);
+    }
+
+    // A press the screen took while shown, and its screen hidden before the
+    // release (here by a click that a handler makes): the release clicks
+    // nothing, and the button is not left down for when the screen comes
+    // back, where it takes clicks again.
+    void releaseAfterTheScreenWasHidden() {
+        FrmOscilla& oscilla = static_cast<FrmOscilla&>(reach(QStringLiteral("oscilla")));
+        queueMouse(oscilla.CmdIndietro, QEvent::MouseButtonPress);
+        queueFor(oscilla, [&oscilla](QWindow*) { oscilla.Command3->click(); });
+        queueMouse(oscilla.CmdIndietro, QEvent::MouseButtonRelease);
+        QCoreApplication::processEvents();
+        QCOMPARE(visibleScreens(*screens), QStringList{"farfalla"});
+        click(screens->farfalla().Command2);
+        QVERIFY(!oscilla.CmdIndietro->isDown());
+        queueClick(oscilla.CmdIndietro);
+        QCoreApplication::processEvents();
+        QCOMPARE(visibleScreens(*screens), QStringList{"attrattori"});
+    }
+
     // The real end, from the end button, in a child process: status 0 and
     // nothing after the click runs.
     void realEndInAChildProcess() {
@@ -207,6 +349,17 @@ private slots:
     }
 
 private:
+    // Shows the named screen, by the buttons a user would press.
+    platform::Form& reach(const QString& screen) {
+        if (screen == QLatin1String("attrattori"))
+            return screens->attrattori();
+        click(screens->attrattori().cmdAvanti);
+        if (screen == QLatin1String("oscilla"))
+            return screens->oscilla();
+        click(screens->oscilla().Command3);
+        return screens->farfalla();
+    }
+
     std::unique_ptr<fixture::FakeServices> fake;
     std::unique_ptr<ScreenRegistry> screens;
 };

@@ -252,6 +252,7 @@ void TstRandomEvents::randomEvents() {
     const int events = drive->events();
     const int nested = drive->nestedEvents();
     const int nestedSearches = drive->nestedSearches();
+    const int hiddenEvents = drive->hiddenEvents();
     const QStringList unreached = drive->unreached();
     const QStringList untyped = drive->untyped();
     drive.reset();
@@ -262,6 +263,7 @@ void TstRandomEvents::randomEvents() {
     QCOMPARE(events, budget);
     QVERIFY2(nested > 0, "no event ran while a search waited");
     QVERIFY2(nestedSearches > 0, "no search started while another waited");
+    QVERIFY2(hiddenEvents > 0, "no event was sent to a hidden screen");
     QVERIFY2(unreached.isEmpty(), qPrintable(QStringLiteral("seed %1: not reached: %2")
                                                  .arg(*chosenSeed)
                                                  .arg(unreached.join(QStringLiteral(", ")))));

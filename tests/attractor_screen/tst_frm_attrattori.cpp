@@ -38,6 +38,7 @@ constexpr QRgb linkBlue = qRgb(0, 0, 255);
 const QString pageUrl = QString::fromLatin1(config::siteUrl) + "/FRATTALI/farfalla.htm";
 
 using LoadedScreen = fixture::LoadedScreen<frmAttrattori>;
+using ShownScreen = fixture::ShownScreen<frmAttrattori>;
 using ActiveScreen = fixture::ActiveScreen<frmAttrattori>;
 using fixture::countColour;
 using fixture::DefaultLocale;
@@ -416,7 +417,7 @@ void TstFrmAttrattori::startPoint() {
     QFETCH(QString, caption);
 
     DefaultLocale in(locale);
-    LoadedScreen s;
+    ShownScreen s;
     constexpr int row = 50;
     for (const int x : presses)
         pressPic1(s.frm, x, row, right ? Qt::RightButton : Qt::LeftButton);
@@ -455,7 +456,7 @@ void TstFrmAttrattori::linkLook() {
     QFETCH(QRgb, colour);
     QFETCH(bool, bold);
 
-    LoadedScreen s;
+    ShownScreen s;
     const QPoint background(500, 420); // right of the link row, above the help text
     QCOMPARE(s.frm.childAt(background), nullptr);
     for (const QString& place : path) {
@@ -477,7 +478,7 @@ void TstFrmAttrattori::linkLook() {
 }
 
 void TstFrmAttrattori::linkClickOpensThePage() {
-    LoadedScreen s;
+    ShownScreen s;
     QTest::mouseClick(s.frm.lblsito, Qt::LeftButton);
     QCOMPARE(s.fake.urls, std::vector<QUrl>{QUrl(pageUrl)});
     QTest::mouseClick(s.frm.lblsito, Qt::LeftButton);
@@ -504,7 +505,7 @@ void TstFrmAttrattori::stopToggles() {
     QFETCH(QString, caption);
     QFETCH(int, flag);
 
-    LoadedScreen s;
+    ShownScreen s;
     for (int i = 0; i < presses; ++i)
         QTest::mouseClick(s.frm.CmdStop, Qt::LeftButton);
     QCOMPARE(s.frm.CmdStop->Caption(), caption);
@@ -533,7 +534,7 @@ void TstFrmAttrattori::parabolaWarning() {
     QFETCH(double, r);
     QFETCH(bool, warned);
 
-    LoadedScreen s;
+    ShownScreen s;
     frmAttrattori& f = s.frm;
     f.Text1->setText(text);
     f.lblAttra->setCaption("Attrattore trovato");
@@ -586,7 +587,7 @@ void TstFrmAttrattori::searchEnds() {
     QFETCH(int, steps);
     QFETCH(bool, found);
 
-    LoadedScreen s;
+    ShownScreen s;
     frmAttrattori& f = s.frm;
     f.Text1->setText(text);
     if (column >= 0)
@@ -631,7 +632,7 @@ void TstFrmAttrattori::stopDuringSearch() {
     QFETCH(int, steps);
     QFETCH(QString, caption);
 
-    LoadedScreen s;
+    ShownScreen s;
     frmAttrattori& f = s.frm;
     f.Text1->setText("3.2");
     pressPic1(f, 50, 100);
@@ -653,7 +654,7 @@ void TstFrmAttrattori::stopDuringSearch() {
 }
 
 void TstFrmAttrattori::searchInsideASearch() {
-    LoadedScreen s;
+    ShownScreen s;
     frmAttrattori& f = s.frm;
     f.Text1->setText("2");
     pressPic1(f, 50, 100);
@@ -693,7 +694,7 @@ void TstFrmAttrattori::searchInsideASearch() {
 // on the stack, and the press in the top one's wait starts nothing. A press
 // on Pic2 there still chooses R, only without pumping events.
 void TstFrmAttrattori::searchesNestAtMost64Deep() {
-    LoadedScreen s;
+    ShownScreen s;
     frmAttrattori& f = s.frm;
     f.Text1->setText("2");
     pressPic1(f, 50, 100);
@@ -745,7 +746,7 @@ void TstFrmAttrattori::boxPausesTheSearch_data() {
 void TstFrmAttrattori::boxPausesTheSearch() {
     QFETCH(int, boxes);
 
-    LoadedScreen s;
+    ShownScreen s;
     frmAttrattori& f = s.frm;
     f.Text1->setText("3.2");
     pressPic1(f, 50, 100);
@@ -805,7 +806,7 @@ void TstFrmAttrattori::runawaySearchEndsQuietly() {
     QFETCH(QString, text);
     QFETCH(int, column);
 
-    LoadedScreen s;
+    ShownScreen s;
     frmAttrattori& f = s.frm;
     f.Text1->setText(text);
     pressPic1(f, column, 100);
@@ -830,7 +831,7 @@ void TstFrmAttrattori::runawaySearchEndsQuietly() {
 }
 
 void TstFrmAttrattori::logisticaRepaintsInWidthOne() {
-    LoadedScreen s;
+    ShownScreen s;
     frmAttrattori& f = s.frm;
     f.Pic2->setDrawWidth(2);
     f.Pic2->Circle(200, 20, 2, pressMarker);
@@ -878,7 +879,7 @@ void TstFrmAttrattori::chooseR() {
     QFETCH(double, r);
 
     DefaultLocale in(locale);
-    LoadedScreen s;
+    ShownScreen s;
     frmAttrattori& f = s.frm;
     QSignalSpy chosen(&f, &frmAttrattori::rChosen);
     for (const int y : {40, 200}) { // the height does not matter
@@ -896,7 +897,7 @@ void TstFrmAttrattori::chooseR() {
 }
 
 void TstFrmAttrattori::pressMarkerUsesTheCurrentPen() {
-    LoadedScreen s;
+    ShownScreen s;
     frmAttrattori& f = s.frm;
     QTest::mousePress(f.Pic2, Qt::RightButton, {}, QPoint(100, 100));
     const int thin = countColour(f.Pic2->image(), pressMarker);
@@ -908,7 +909,7 @@ void TstFrmAttrattori::pressMarkerUsesTheCurrentPen() {
 }
 
 void TstFrmAttrattori::pressDuringAPressIsOverwritten() {
-    LoadedScreen s;
+    ShownScreen s;
     frmAttrattori& f = s.frm;
     QSignalSpy chosen(&f, &frmAttrattori::rChosen);
     // A press at the left edge waits in the queue; the press at the middle

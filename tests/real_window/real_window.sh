@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The real program on an Xvfb display of its own, driven with xdotool as a
-# person drives it: pastes with nothing copied, pastes of a million
-# characters through the real clipboard, ten thousand presses of "Cerca
-# attrattore" during the searches they start, the warning box during them,
-# "FINE", and a screen closed by the window system. After every step the program must still be running and
-# answer a ping through its event loop.
+# person drives it: two quick clicks while the program is busy, the warning's
+# message box, pastes with nothing copied, pastes of a million characters
+# through the real clipboard, ten thousand presses of "Cerca attrattore"
+# during the searches they start, the warning box during them, "FINE", and a
+# screen closed by the window system. After every step the program must still
+# be running and answer a ping through its event loop.
 #   real_window.sh PROGRAM X_WINDOW normal|sanitized
 # A sanitized build checks the same, but its memory figures are only shown.
 set -euo pipefail
@@ -172,8 +173,66 @@ big_pastes() { # box window
     "resident $before -> $after kB"
 }
 
+# The screens whose window is shown, one caption a line.
+screens_shown() {
+  local caption
+  for caption in "$attrattori" "$oscilla" "$farfalla"; do
+    if [ -n "$(xdotool search --onlyvisible --name "$caption" 2>/dev/null)" ]; then
+      echo "$caption"
+    fi
+  done
+}
+
+# Two clicks on one screen while the program is busy (held with SIGSTOP),
+# 0.1 s apart; the window system sends both to that screen's window. The
+# first moves to another screen; the second, read once that window is
+# hidden, must do nothing: the program lives and shows one screen.
+held_clicks() { # step window x1 y1 x2 y2 caption-shown-after
+  local step="$1" id="$2" shown
+  kill -STOP "$pid"
+  xdotool mousemove --window "$id" "$3" "$4" click 1
+  sleep 0.1
+  xdotool mousemove --window "$id" "$5" "$6" click 1
+  kill -CONT "$pid"
+  # The first answer may come before the clicks have been handled, the
+  # second comes after.
+  answers "$step" "$7" >/dev/null
+  answers "$step" "$7" >/dev/null
+  shown="$(screens_shown)"
+  [ "$shown" = "$7" ] || fail "$step: shown: ${shown//$'\n'/, }; expected $7 alone"
+  echo "$name: $step: one screen shown, alive"
+}
+
 start_program
 answers "start-up" "$attrattori" >/dev/null
+held_clicks '"Traccia attrattori", then where "FINE" was' "$(window "$attrattori")" \
+  ${onward_at[Text1]} 108 436 "$oscilla"
+held_clicks '"Effetto farfalla", then where "Indietro" was' "$(window "$oscilla")" \
+  ${onward_at[txtR]} ${back_at[txtR]} "$farfalla"
+click "$(window "$farfalla")" ${back_at[txtx0]}
+held_clicks '"Indietro", then where "Effetto farfalla" was' "$(window "$oscilla")" \
+  ${back_at[txtR]} ${onward_at[txtR]} "$attrattori"
+
+# The warning of "Disegna parabola" in its message box, closed with Return;
+# then the start screen takes clicks again.
+id="$(window "$attrattori")"
+click "$id" ${box_at[Text1]}
+xdotool key --clearmodifiers ctrl+a && xdotool type --delay 20 '5'
+click "$id" ${reader_at[Text1]}
+message_box="^attrattori\$" # captioned with the program's name
+window "$message_box" >/dev/null
+xdotool key --clearmodifiers Return
+for _ in $(seq 50); do
+  [ -z "$(xdotool search --onlyvisible --name "$message_box" 2>/dev/null)" ] && break
+  sleep 0.1
+done
+[ -z "$(xdotool search --onlyvisible --name "$message_box" 2>/dev/null)" ] ||
+  fail "the warning's message box did not close on Return"
+click "$id" ${onward_at[Text1]}
+answers "the warning closed, then Traccia attrattori" "$oscilla" >/dev/null
+click "$(window "$oscilla")" ${back_at[txtR]}
+echo "$name: the warning's message box: shown and closed, alive"
+
 visit_boxes empty_pastes
 
 own_clipboard

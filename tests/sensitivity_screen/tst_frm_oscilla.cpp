@@ -35,6 +35,7 @@ const QString helpTextB =
                    "Logistica disegna la curva logistica.");
 
 using LoadedScreen = fixture::LoadedScreen<FrmOscilla>;
+using ShownScreen = fixture::ShownScreen<FrmOscilla>;
 
 // Fake services that let a test look at the screen when the trace takes its
 // first random number, that is, once the trace has begun.
@@ -312,7 +313,7 @@ void TstFrmOscilla::traceReadsTheBox() {
     QFETCH(QString, shown);
     QFETCH(double, r);
 
-    LoadedScreen s;
+    ShownScreen s;
     s.frm.txtR->setText(typed);
     QTest::mouseClick(s.frm.cmdTraccia, Qt::LeftButton);
     QCOMPARE(s.frm.txtR->text(), shown);
@@ -323,7 +324,7 @@ void TstFrmOscilla::traceReadsTheBox() {
 }
 
 void TstFrmOscilla::traceAtTwoOnTheMiddleRow() {
-    LoadedScreen s;
+    ShownScreen s;
     QTest::mouseClick(s.frm.cmdTraccia, Qt::LeftButton);
     QCOMPARE(rowOf(s.frm.lastValue), 185);
     const QImage image = s.frm.Picture1->image();
@@ -360,7 +361,7 @@ void TstFrmOscilla::cancellaKeepsTheCarriedValue() {
 }
 
 void TstFrmOscilla::logisticaDrawsOverInWidthOne() {
-    LoadedScreen s;
+    ShownScreen s;
     FrmOscilla& f = s.frm;
     f.Picture1->setDrawWidth(3);
     f.Picture1->PSet(5, 0, qRgb(255, 255, 255)); // row 0 is the value 1, never visited
