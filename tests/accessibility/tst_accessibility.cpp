@@ -186,7 +186,8 @@ void TstAccessibility::tree_data() {
     const R button = QAccessible::Button;
     const R label = QAccessible::StaticText;
     const R text = QAccessible::EditableText;
-    const R chart = QAccessible::Chart;
+    // A plot is worked as a spin box of places (platform/accessibility.cpp).
+    const R plot = QAccessible::SpinBox;
     const QString site = QString::fromLatin1(config::siteUrl);
     // Help texts are checked elsewhere: here they are named by their caption.
     const QString ownCaption = QStringLiteral("*");
@@ -194,8 +195,8 @@ void TstAccessibility::tree_data() {
     QTest::newRow("attractor screen")
         << Screen::Attractor << "Metodo degli attrattori e curva logistica - dal sito " + site
         << Tree{{"cmdAvanti", {button, "Traccia attrattori"}},
-                {"Pic1", {chart, "Parabola e diagonale"}},
-                {"Pic2", {chart, "Diagramma di biforcazione"}},
+                {"Pic1", {plot, "Parabola e diagonale"}},
+                {"Pic2", {plot, "Diagramma di biforcazione"}},
                 {"Pic2/Lblx", {label, ""}},
                 {"Label9(0)", {label, "y"}},
                 {"Label9(1)", {label, "x"}},
@@ -233,7 +234,7 @@ void TstAccessibility::tree_data() {
                 {"CmdFine", {button, "Fine"}},
                 {"Label1", {label, "R="}},
                 {"txtR", {text, "R="}},
-                {"Picture1", {chart, "Valore al centesimo passaggio"}},
+                {"Picture1", {plot, "Valore al centesimo passaggio"}},
                 {"Picture1/lblpunto", {label, ""}},
                 {"lblY(0)", {label, "0.2"}},
                 {"lblY(1)", {label, "0.4"}},
@@ -258,7 +259,7 @@ void TstAccessibility::tree_data() {
                 {"Frame1/optVerde", {QAccessible::RadioButton, "Verde"}},
                 {"Label1", {label, "Punto di partenza"}},
                 {"txtx0", {text, "Punto di partenza"}},
-                {"pic1", {chart, "Orbita per R = 4"}},
+                {"pic1", {plot, "Orbita per R = 4"}},
                 {"pic1/lblpunto", {label, ""}},
                 {"Label2", {label, ownCaption}}}
         << QStringList{"cmdEnd", "Command2", "cmdVai", "txtx0", "pic1", "Label2"};
@@ -599,6 +600,14 @@ void TstAccessibility::focusedPlotOrOptionIsRinged() {
     const QRect place(focusable->mapTo(&form, QPoint(0, 0)), size);
     const QRect outer = plot ? place.adjusted(-2, -2, 2, 2) : place;
     const QRect inner = plot ? place : place.adjusted(1, 1, -1, -1);
+    // Inside, a plot shows its keyboard cursor (tst_picture_box checks it).
+    QRect cursorArea;
+    if (plot) {
+        const auto* box = static_cast<platform::PictureBox*>(focusable);
+        const QPoint centre =
+            place.topLeft() + QPoint(box->borderWidth(), box->borderWidth()) + box->cursorPixel();
+        cursorArea = QRect(centre - QPoint(7, 7), QSize(15, 15));
+    }
     const QImage before = form.grab().toImage();
     focusable->setFocus();
     QVERIFY(focusable->hasFocus());
@@ -611,7 +620,8 @@ void TstAccessibility::focusedPlotOrOptionIsRinged() {
             if (outer.contains(p) && !inner.contains(p)) {
                 black += focused.pixel(p) == qRgb(0, 0, 0) ? 1 : 0;
                 white += focused.pixel(p) == qRgb(255, 255, 255) ? 1 : 0;
-            } else if (!previousPlace.contains(p) && (plot || !inner.contains(p))) {
+            } else if (!previousPlace.contains(p) && !cursorArea.contains(p) &&
+                       (plot || !inner.contains(p))) {
                 QCOMPARE(focused.pixel(p), before.pixel(p));
             }
         }
