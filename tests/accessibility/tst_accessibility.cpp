@@ -149,6 +149,8 @@ private slots:
     void textBoxesAreLabelled_data();
     void textBoxesAreLabelled();
     void linkOpensItsPage();
+    void helpTextIsTheScreensDescription_data();
+    void helpTextIsTheScreensDescription();
     void descriptions_data();
     void descriptions();
     void descriptionsForgetADrawingGoneWithTheScreen();
@@ -316,6 +318,44 @@ void TstAccessibility::tree() {
             window->childAt(form.mapToGlobal(middle).x(), form.mapToGlobal(middle).y());
         QVERIFY(hit == nullptr || hit->object() != line);
     }
+}
+
+void TstAccessibility::helpTextIsTheScreensDescription_data() {
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QStringList>("labels"); // of the help text, in reading order
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("attractor screen")
+        << Screen::Attractor << QStringList{"Label6"} << "Inserisci il coefficiente desiderato"
+        << "al variare del punto di partenza";
+    QTest::newRow("sensitivity screen, both parts")
+        << Screen::Sensitivity << QStringList{"Label4", "Label5"} << "Il valore di R è lo stesso"
+        << "al centesimo passaggio. Il bottone Effetto farfalla studia la dinamica caotica per "
+           "R=4. Il bottone Logistica disegna la curva logistica.";
+    QTest::newRow("butterfly screen")
+        << Screen::Butterfly << QStringList{"Label2"} << "Scegli un colore"
+        << "Si ha cioè una dinamica caotica";
+}
+
+// Orca reads a frame's description as the screen appears: the help text,
+// which lies outside the tab order, is the description, the screen's own
+// captions as they read then (the attractor screen writes its help at load).
+void TstAccessibility::helpTextIsTheScreensDescription() {
+    QFETCH(Screen, screen);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, opening);
+    QFETCH(QString, ending);
+    Program program;
+    QWidget& form = program.screen(screen);
+    QStringList captions;
+    for (const QString& name : labels)
+        captions << form.findChild<QLabel*>(name)->text();
+    const QString described = accessible(&form)->text(QAccessible::Description);
+    QCOMPARE(described, captions.join(QLatin1Char(' ')));
+    QVERIFY2(described.startsWith(opening) && described.endsWith(ending), qPrintable(described));
+    // The labels stay in the tree for a review of the screen.
+    for (const QString& name : labels)
+        QVERIFY(accessible(&form)->indexOfChild(accessible(form.findChild<QLabel*>(name))) >= 0);
 }
 
 void TstAccessibility::textBoxesAreLabelled_data() {
