@@ -772,7 +772,7 @@ void TstAccessibility::focusedPlotOrOptionIsRinged() {
         const auto* box = static_cast<platform::PictureBox*>(focusable);
         const QPoint centre =
             place.topLeft() + QPoint(box->borderWidth(), box->borderWidth()) + box->cursorPixel();
-        cursorArea = QRect(centre - QPoint(7, 7), QSize(15, 15));
+        cursorArea = QRect(centre - QPoint(9, 9), QSize(19, 19));
     }
     const QImage before = form.grab().toImage();
     focusable->setFocus();

@@ -569,24 +569,25 @@ void TstPictureBox::cursorShowsOverThePictureOnly() {
     QVERIFY(boxed.focused());
     QVERIFY(boxed.box->cursorShown());
     const QImage focused = boxed.box->grab().toImage();
-    // A cross of black and white dots round the middle, its centre left bare.
-    int black = 0;
+    // A cross round the middle, its centre left bare: white arms from 3 to 9
+    // pixels off it, edged in black.
     int white = 0;
     for (int y = 0; y < smallHeight; ++y)
         for (int x = 0; x < smallWidth; ++x) {
             const QRgb seen = focused.pixel(x, y);
             const int dx = std::abs(x - 20);
             const int dy = std::abs(y - 15);
-            const bool onArm = (dx == 0 && dy >= 2 && dy <= 7) || (dy == 0 && dx >= 2 && dx <= 7);
-            if (!onArm) {
+            const bool along = (dx <= 1 && dy >= 3 && dy <= 9) || (dy <= 1 && dx >= 3 && dx <= 9);
+            if (along && (dx == 0 || dy == 0)) {
+                QCOMPARE(seen, qRgb(255, 255, 255));
+                ++white;
+            } else if (along) {
+                QCOMPARE(seen, qRgb(0, 0, 0));
+            } else {
                 QCOMPARE(seen, unfocused.pixel(x, y));
-                continue;
             }
-            black += seen == qRgb(0, 0, 0) ? 1 : 0;
-            white += seen == qRgb(255, 255, 255) ? 1 : 0;
         }
-    QCOMPARE(black + white, 24);
-    QVERIFY(black > 0 && white > 0);
+    QCOMPARE(white, 28);
     QVERIFY(!boxed.box->holdsDrawing());
 
     // Over a drawing, the drawing's image stays as drawn.
