@@ -4,7 +4,8 @@
 #pragma once
 // What a screen reader is told of the screens beyond what Qt tells of its own
 // widgets: a screen is a frame named by its caption, without the widgets that
-// are only drawn (the axis lines); a picture box is a chart; a label marked
+// are only drawn (the axis lines); a picture box is a control whose value is
+// what a press at its keyboard cursor would choose, in words; a label marked
 // as a link is a link whose action opens it the way a click does.
 
 class QWidget;
@@ -31,5 +32,11 @@ void setReadingPosition(QWidget* widget, int position);
 // Click. Set before the screen is first shown to a screen reader.
 void markAsLink(Label* label);
 bool markedAsLink(const QWidget* widget);
+
+// A label that holds the screen's help text, or a part of it: the screen's
+// accessible description is the captions of these labels, in reading order,
+// as they read when a screen reader asks.
+void markAsHelp(Label* label);
+bool markedAsHelp(const QWidget* widget);
 
 } // namespace platform

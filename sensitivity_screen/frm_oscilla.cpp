@@ -11,6 +11,7 @@
 #include "point_marker.h"
 #include "services.h"
 #include "site.h"
+#include "start_point.h"
 
 using namespace platform;
 
@@ -29,6 +30,10 @@ FrmOscilla::FrmOscilla()
            screenBack) {
     buildScreen(*this, layout());
     plotText_.emplace(*Picture1);
+    Picture1->setCursorMeaning(ValueAxis::Up, [this](float x, float y) {
+        return traceCursorWords(logistic::startPointAt(x, Picture1->ScaleWidth()),
+                                logistic::markerLevel(y, Picture1->ScaleHeight()));
+    });
 
     connect(CmdIndietro, &QPushButton::clicked, this, &FrmOscilla::CmdIndietro_Click);
     connect(Command3, &QPushButton::clicked, this, &FrmOscilla::Command3_Click);
