@@ -7,16 +7,18 @@
 // computes it: each multiply-add that the compiler fused there is a
 // fusedMultiplyAdd here. exp(x) = 2^(k/128) · exp(r), |r| ≤ ln 2/256.
 
+#include "double_bits.h"
 #include "elementary.h"
 #include "elementary_tables.h"
 #include "fused_multiply_add.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
+using numeric::bitsOf;
+using numeric::fromBits;
 using numeric::fusedMultiplyAdd;
 
 constexpr int tableSize = 128;
@@ -29,16 +31,6 @@ constexpr double c3 = 0x1.555555555543cp-3;
 constexpr double c4 = 0x1.55555cf172b91p-5;
 constexpr double c5 = 0x1.1111167a4d017p-7;
 
-std::uint64_t bitsOf(double x) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
-}
-double fromBits(std::uint64_t bits) {
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
 std::uint32_t top12(double x) {
     return static_cast<std::uint32_t>(bitsOf(x) >> 52);
 }

@@ -14,8 +14,9 @@
 // Exact for every operand whose product and sum neither overflow nor fall
 // below 2^−969; the elementary functions call it only inside that range.
 
+#include "double_bits.h"
+
 #include <cstdint>
-#include <cstring>
 
 namespace numeric {
 
@@ -50,16 +51,12 @@ inline DoubleDouble exactSum(double a, double b) {
 // a + b rounded to odd: truncated, with the last bit set when inexact.
 inline double sumRoundedToOdd(double a, double b) {
     const DoubleDouble s = exactSum(a, b);
-    std::uint64_t bits;
-    std::memcpy(&bits, &s.high, sizeof bits);
+    const std::uint64_t bits = bitsOf(s.high);
     if (s.low != 0.0 && (bits & 1u) == 0) {
         // The nearest sum is even, so it is not the truncation's odd
         // neighbour: step one unit towards the low part.
         const bool sameSign = (s.low > 0.0) == (s.high > 0.0);
-        bits = sameSign ? bits + 1 : bits - 1;
-        double odd;
-        std::memcpy(&odd, &bits, sizeof odd);
-        return odd;
+        return fromBits(sameSign ? bits + 1 : bits - 1);
     }
     return s.high;
 }

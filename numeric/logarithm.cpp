@@ -7,16 +7,18 @@
 // build computes it: each multiply-add that the compiler fused there is a
 // fusedMultiplyAdd here. log(x) = k·ln 2 + log(c) + log1p(z/c − 1).
 
+#include "double_bits.h"
 #include "elementary.h"
 #include "elementary_tables.h"
 #include "fused_multiply_add.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
+using numeric::bitsOf;
+using numeric::fromBits;
 using numeric::fusedMultiplyAdd;
 
 constexpr double ln2Hi = 0x1.62e42fefa38p-1;
@@ -40,17 +42,6 @@ constexpr double b8 = -0x1.999eb43b068ffp-4;
 constexpr double b9 = 0x1.78182f7afd085p-4;
 constexpr double b10 = -0x1.5521375d145cdp-4;
 constexpr std::uint64_t off = 0x3fe6000000000000;
-
-std::uint64_t bitsOf(double x) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
-}
-double fromBits(std::uint64_t bits) {
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
 
 double nearOne(double x) {
     const double r = x - 1.0;

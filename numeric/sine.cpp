@@ -9,28 +9,20 @@
 // reduction of arguments from 105414350 on (branred) has no fused build and
 // has none here.
 
+#include "double_bits.h"
 #include "elementary.h"
 #include "elementary_tables.h"
 #include "fused_multiply_add.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
+using numeric::bitsOf;
+using numeric::fromBits;
 using numeric::fusedMultiplyAdd;
 
-std::uint64_t bitsOf(double x) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
-}
-double fromBits(std::uint64_t bits) {
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
 std::uint32_t highWord(double x) {
     return static_cast<std::uint32_t>(bitsOf(x) >> 32);
 }

@@ -25,9 +25,9 @@ attrattori_test_packages=(
   dpkg-dev file lintian
   xvfb xdotool xclip libx11-dev
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi
-  # The orbit's values built for Windows and for the browser with their own
-  # compilers and C libraries, run under Wine and node (orbit_values_windows,
-  # orbit_values_browser).
+  # The orbit's values and the elementary functions built for Windows and for
+  # the browser with those targets' own compilers and C libraries, and run
+  # under Wine and node (tests/targets/).
   g++-mingw-w64-x86-64-posix wine wine64 emscripten nodejs
 )
 

@@ -10,21 +10,17 @@
 // (run under Wine) and emscripten (run under node), whose output must be
 // these same lines. Exit status 1 when a value differs.
 
+#include "double_bits.h"
 #include "orbit_reference.h"
 #include "orbit_value.h"
 
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
-std::uint64_t bitsOf(double x) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
-}
+using numeric::bitsOf;
 
 } // namespace
 

@@ -13,15 +13,16 @@
 // (default 1000000 per kind). Exit status 1 when a value differs, 77 when
 // the C library is not glibc 2.36.
 
+#include "double_bits.h"
 #include "elementary.h"
 #include "fused_multiply_add.h"
+#include "sample.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 
 #if defined(__GLIBC__)
 #include <gnu/libc-version.h>
@@ -29,41 +30,11 @@
 
 namespace {
 
-std::uint64_t bitsOf(double x) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
-}
+using numeric::bitsOf;
 
 bool same(double a, double b) {
     return bitsOf(a) == bitsOf(b) || (std::isnan(a) && std::isnan(b));
 }
-
-// xorshift64: a fixed sequence, so a failure can be run again.
-struct Sample {
-    std::uint64_t state = 88172645463325252ull;
-    std::uint64_t next() {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    }
-    double unit() { return static_cast<double>(next() >> 11) * 0x1p-53; }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-    double sign() { return (next() & 1) ? 1.0 : -1.0; }
-    // A start point: uniform, or very near 0 or 1.
-    double startPoint() {
-        const double u = unit();
-        switch (below(3)) {
-        case 0:
-            return u;
-        case 1:
-            return std::ldexp(u + 0.5, -below(60));
-        default:
-            return 1.0 - std::ldexp(u + 0.5, -below(53) - 1);
-        }
-    }
-};
 
 int failures = 0;
 
@@ -84,34 +55,19 @@ void exhaustive() {
 }
 
 void sampled(long samples) {
-    Sample s;
+    numeric_tests::Sample s;
     for (long n = 0; n < samples; ++n) {
-        // The orbit's own arguments: arccos through the arctangent, then the
-        // angle of a random step.
-        const double b = 1.0 - 2.0 * s.startPoint();
-        const double t = -b / std::sqrt(-b * b + 1.0);
+        const numeric_tests::Arguments a = numeric_tests::draw(s);
+        const double t = a.orbitArctangent;
         check("atan", t, numeric::arctangent(t), std::atan(t));
         const double theta = std::atan(t) + 2.0 * std::atan(1.0);
-        const double angle = theta * std::exp(static_cast<double>(s.below(63)) * std::log(2.0));
+        const double angle = theta * std::exp(a.orbitStep * std::log(2.0));
         check("sin", angle, numeric::sine(angle), std::sin(angle));
-
-        // Every range of each function.
-        const double a = s.sign() * std::ldexp(s.unit() + 0.5, s.below(120) - 60);
-        check("atan", a, numeric::arctangent(a), std::atan(a));
-        const double x = s.sign() * std::ldexp(s.unit() + 0.5, s.below(150) - 30);
-        check("sin", x, numeric::sine(x), std::sin(x));
-        const double e = (s.unit() * 2 - 1) * 745;
-        check("exp", e, numeric::exponential(e), std::exp(e));
-        const double l = (s.below(4) == 0) ? 1 + (s.unit() - 0.5) * 0.15
-                                           : std::ldexp(s.unit() + 0.5, s.below(2100) - 1070);
-        check("log", l, numeric::naturalLogarithm(l), std::log(l));
-
-        // Products that nearly cancel the addend, where a second rounding shows.
-        const double p = s.sign() * std::ldexp(s.unit() + 0.5, s.below(60) - 30);
-        const double q = std::ldexp(s.unit() + 0.5, s.below(60) - 30);
-        const double c = (s.below(2) == 0) ? -(p * q) * (1 + 0x1p-50)
-                                           : s.sign() * std::ldexp(s.unit(), s.below(100) - 50);
-        check("fma", p, numeric::fusedMultiplyAdd(p, q, c), std::fma(p, q, c));
+        check("atan", a.arctangent, numeric::arctangent(a.arctangent), std::atan(a.arctangent));
+        check("sin", a.sine, numeric::sine(a.sine), std::sin(a.sine));
+        check("exp", a.exponential, numeric::exponential(a.exponential), std::exp(a.exponential));
+        check("log", a.logarithm, numeric::naturalLogarithm(a.logarithm), std::log(a.logarithm));
+        check("fma", a.p, numeric::fusedMultiplyAdd(a.p, a.q, a.c), std::fma(a.p, a.q, a.c));
     }
 }
 
@@ -127,7 +83,15 @@ int main(int argc, char** argv) {
     std::printf("not glibc: nothing to compare with\n");
     return 77;
 #endif
-    const long samples = argc > 1 ? std::atol(argv[1]) : 1000000;
+    long samples = 1000000;
+    if (argc > 1) {
+        char* end = nullptr;
+        samples = std::strtol(argv[1], &end, 10);
+        if (end == argv[1] || *end != '\0' || samples < 0) {
+            std::printf("usage: elementary_against_glibc [SAMPLES]\n");
+            return 2;
+        }
+    }
     exhaustive();
     std::printf("exhaustive: exp at 63 points, log 2, atan 1: %d differ\n", failures);
 #if defined(__x86_64__)
