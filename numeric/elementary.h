@@ -13,9 +13,13 @@
 
 namespace numeric {
 
-double sine(double x);
-double arctangent(double x);
-double exponential(double x);
-double naturalLogarithm(double x);
+// Each result depends on the argument alone (the tables are constant), so
+// the compiler may evaluate a repeated call once, as it does the C
+// library's functions: the orbit's sin(angle)·sin(angle), and its
+// arctangent and logarithm of constants and of the start point.
+[[gnu::const]] double sine(double x);
+[[gnu::const]] double arctangent(double x);
+[[gnu::const]] double exponential(double x);
+[[gnu::const]] double naturalLogarithm(double x);
 
 } // namespace numeric
