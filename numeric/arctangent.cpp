@@ -62,7 +62,7 @@ double expansion(const double* row, double z) {
 
 namespace numeric {
 
-double arctangent(double x) {
+double arctangent(double x) noexcept {
     if (std::isnan(x))
         return x + x;
     const double u = std::fabs(x);

@@ -14,12 +14,13 @@
 namespace numeric {
 
 // Each result depends on the argument alone (the tables are constant), so
-// the compiler may evaluate a repeated call once, as it does the C
+// the compiler may evaluate a repeated call once, and take a call out of a
+// loop when its argument does not change there, as it does the C
 // library's functions: the orbit's sin(angle)·sin(angle), and its
 // arctangent and logarithm of constants and of the start point.
-[[gnu::const]] double sine(double x);
-[[gnu::const]] double arctangent(double x);
-[[gnu::const]] double exponential(double x);
-[[gnu::const]] double naturalLogarithm(double x);
+[[gnu::const]] double sine(double x) noexcept;
+[[gnu::const]] double arctangent(double x) noexcept;
+[[gnu::const]] double exponential(double x) noexcept;
+[[gnu::const]] double naturalLogarithm(double x) noexcept;
 
 } // namespace numeric

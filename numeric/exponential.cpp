@@ -65,7 +65,7 @@ double outsideScale(double tmp, std::uint64_t sbits, std::uint64_t ki) {
 
 namespace numeric {
 
-double exponential(double x) {
+double exponential(double x) noexcept {
     std::uint32_t abstop = top12(x) & 0x7ff;
     if (abstop - top12(0x1p-54) >= top12(512.0) - top12(0x1p-54)) {
         if (abstop - top12(0x1p-54) >= 0x80000000) // |x| < 2^−54

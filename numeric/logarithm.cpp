@@ -70,7 +70,7 @@ double nearOne(double x) {
 
 namespace numeric {
 
-double naturalLogarithm(double x) {
+double naturalLogarithm(double x) noexcept {
     std::uint64_t ix = bitsOf(x);
     const std::uint32_t top = static_cast<std::uint32_t>(ix >> 48);
     constexpr std::uint64_t low = 0x3fee000000000000;  // 1 − 2^−4

@@ -225,7 +225,7 @@ double sineOfReduced(const Reduced& r) {
 
 namespace numeric {
 
-double sine(double x) {
+double sine(double x) noexcept {
     const std::uint32_t k = highWord(x) & 0x7fffffff;
     if (k < 0x3e500000) // |x| < 2^−26: sin x = x
         return x;
