@@ -7,7 +7,8 @@
 # elementary function is evaluated by mpmath with 400 bits and rounded once
 # to the nearest Double; the basic operations are Python's floats, which are
 # IEEE Doubles rounded to nearest, in the order the orbit takes them.
-#   python3 tests/logistic/orbit_reference.py > tests/logistic/orbit_reference.h
+#   python3 tests/logistic/orbit_reference.py |
+#     clang-format --assume-filename=orbit_reference.h >tests/logistic/orbit_reference.h
 from fractions import Fraction
 import math
 
