@@ -1,5 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Autori di Attrattori
-// SPDX-FileCopyrightText: 2018-2022 Free Software Foundation, Inc. (the GNU C Library)
+// SPDX-FileCopyrightText: 2018-2022 Free Software Foundation, Inc.
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The exponential of the GNU C Library 2.36 (e_exp.c, LGPL-2.1 or later, used

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Autori di Attrattori
-// SPDX-FileCopyrightText: 1991-2022 Free Software Foundation, Inc., and IBM Corporation (the GNU C
-// Library) SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2018-2022 Free Software Foundation, Inc.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // The exponential and logarithm tables of the GNU C Library 2.36
 // (e_exp_data.c, e_log_data.c, LGPL-2.1 or later, used here under the

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Autori di Attrattori
-// SPDX-FileCopyrightText: 2001-2022 Free Software Foundation, Inc., and IBM Corporation (the GNU C
-// Library) SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2001-2022 Free Software Foundation, Inc.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-// The sine of the GNU C Library 2.36 (s_sin.c and branred.c, LGPL-2.1 or
+// The sine of the GNU C Library 2.36 (IBM Accurate Mathematical Library,
+// written by International Business Machines Corp.: s_sin.c and branred.c, LGPL-2.1 or
 // later, used here under the GPL-3.0-or-later as its section 3 allows), as its
 // FMA build computes it: each multiply-add that the compiler fused there is a
 // fusedMultiplyAdd here, and every other operation rounds on its own. The

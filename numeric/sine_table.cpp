@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Autori di Attrattori
-// SPDX-FileCopyrightText: 1991-2022 Free Software Foundation, Inc., and IBM Corporation (the GNU C
-// Library) SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2001-2022 Free Software Foundation, Inc.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // The sine and cosine table of the GNU C Library 2.36 (sincostab.c, LGPL-2.1
 // or later, used here under the GPL-3.0-or-later as its section 3 allows).
