@@ -25,6 +25,10 @@ attrattori_test_packages=(
   dpkg-dev file lintian
   xvfb xdotool xclip libx11-dev
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi
+  # The orbit's values and the elementary functions built for Windows and for
+  # the browser with those targets' own compilers and C libraries, and run
+  # under Wine and node (tests/targets/).
+  g++-mingw-w64-x86-64-posix wine wine64 emscripten nodejs
 )
 
 attrattori_install_missing() {
