@@ -4,7 +4,7 @@
 #include "exit_after_first_paint.h"
 #include "frm_attrattori.h"
 #include "screen_registry.h"
-#include "target.h"
+#include "target_settings.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 #include "fonts.h"
 
 #include "numeric.h"
-#include "target.h"
+#include "target_settings.h"
 
 #include <QDir>
 #include <QFontDatabase>

@@ -3,6 +3,8 @@
 
 #include "services.h"
 
+#include "target.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -10,7 +12,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include <cstdlib>
 #include <limits>
 
 namespace platform {
@@ -69,7 +70,7 @@ public:
         box.exec();
     }
 
-    [[noreturn]] void endProgram() override { std::exit(0); }
+    [[noreturn]] void endProgram() override { target::endProcess(); }
 
     void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
 
