@@ -4,15 +4,14 @@
 #include "form.h"
 
 #include "services.h"
+#include "target.h"
 #include "twips.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QScreen>
 #include <QWindow>
 
 namespace platform {
@@ -73,13 +72,15 @@ private:
 };
 
 Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips, QRgb backColor)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QWidget(nullptr, target::screenFlags()) {
     setWindowTitle(caption);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(backColor));
     setPalette(p);
     setAutoFillBackground(true);
-    resize(canvas::twipsToPixels(clientWidthTwips), canvas::twipsToPixels(clientHeightTwips));
+    size_ =
+        QSize(canvas::twipsToPixels(clientWidthTwips), canvas::twipsToPixels(clientHeightTwips));
+    resize(size_);
     setMouseTracking(true);
     inputGate_ = std::make_unique<InputGate>(*this);
 }
@@ -87,14 +88,8 @@ Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips, 
 Form::~Form() = default;
 
 void Form::Show() {
-    if (!placed_) {
-        placed_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
+    target::placeScreen(*this, size_, !placed_);
+    placed_ = true;
     show();
     activateWindow();
 }

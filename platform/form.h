@@ -42,6 +42,8 @@ private:
     // Drops the input meant for this screen while it is not shown.
     class InputGate;
 
+    // The client size of the layout, which the screen has whenever it is shown.
+    QSize size_;
     bool placed_ = false;
     std::unique_ptr<InputGate> inputGate_;
 };

@@ -3,6 +3,8 @@
 
 #include "services.h"
 
+#include "target.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -11,7 +13,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <cstdlib>
 #include <deque>
 #include <limits>
 
@@ -67,7 +68,7 @@ public:
         box->show();
     }
 
-    [[noreturn]] void endProgram() override { std::exit(0); }
+    [[noreturn]] void endProgram() override { target::endProcess(); }
 
     void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
 

@@ -31,6 +31,16 @@ attrattori_test_packages=(
   g++-mingw-w64-x86-64-posix wine wine64 emscripten nodejs
 )
 
+# For the page (scripts/web): emscripten, the host Qt whose tools the
+# WebAssembly Qt reuses, what unpacks and builds Debian's Qt source, the
+# subsetter that cuts the fonts, and zip for the archive.
+attrattori_web_packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools
+  emscripten dpkg-dev xz-utils
+  fonts-liberation fonts-dejavu-core python3-fonttools zip
+)
+
 attrattori_install_missing() {
   local wanted=("$@") missing=() pkg
   for pkg in "${wanted[@]}"; do
