@@ -6,6 +6,8 @@
 // client size from twips and a title bar without control box. It is centred
 // the first time it is shown and reappears where it was afterwards.
 
+#include "announcer.h"
+
 #include <QRgb>
 #include <QWidget>
 
@@ -23,6 +25,9 @@ public:
     void Show();
     void Hide() { hide(); }
 
+    // Words the screen reader speaks at once, the focus staying where it is.
+    void announce(const QString& text) { announcer_.announce(text); }
+
 protected:
     // A move over the screen's own background, not over a control.
     virtual void Form_MouseMove() {}
@@ -35,6 +40,7 @@ protected:
 
 private:
     bool placed_ = false;
+    Announcer announcer_{*this};
 };
 
 } // namespace platform
