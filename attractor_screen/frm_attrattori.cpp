@@ -23,6 +23,12 @@ namespace {
 constexpr QRgb screenBack = qRgb(0, 0, 128);
 
 constexpr float markerRadius = 2.0f;
+
+// A search speaks its value every so many steps: at one step every half
+// second, every five seconds, time enough to hear it out.
+constexpr int spokenStepInterval = 10;
+// The step after which a search ends.
+constexpr int lastSearchStep = 399;
 // The diagram's orange and the green ring that marks a press on it.
 constexpr QRgb diagramOrange = qRgb(255, 180, 0);
 constexpr QRgb pressMarkGreen = qRgb(0, 180, 0);
@@ -93,6 +99,7 @@ void frmAttrattori::CmdInizio_Click() {
     lblRis->setCaption(QString());
     drawDiagonalAndParabola(*Pic1, R);
     plotsText_->parabola(R);
+    announce(Pic1->accessibleDescription());
 }
 
 void frmAttrattori::CmdSpirale_Click() {
@@ -108,17 +115,45 @@ void frmAttrattori::CmdSpirale_Click() {
     const SearchHooks hooks{
         [](double seconds) { waitSeconds(seconds); },
         [this, r, from](const CobwebSearch& s) {
-            plotsText_->cobwebStep(r, from, s.stepNumber());
+            plotsText_->cobwebStep(r, from, s.stepNumber(), s.value());
             lblRis->setCaption(QStringLiteral("y") +
                                number_text::numberToSignedText(int(s.stepNumber())) +
                                QStringLiteral(" = ") + number_text::numberToSignedText(s.value()));
             LblDiff->setCaption(QStringLiteral("delta = ") +
                                 number_text::numberToSignedText(s.change()));
+            // Every few steps, unless the search ends here and says so.
+            if (s.stepNumber() % spokenStepInterval == 0 && !s.finished(stopFlag == -1))
+                announce(
+                    QStringLiteral("Passo %1: %2").arg(s.stepNumber()).arg(spokenValue(s.value())));
         },
         [this](const CobwebSearch&) { return stopFlag == -1; }};
-    plotsText_->cobwebStep(r, from, 0);
-    if (runCobwebSearch(search, *Pic1, *Pic2, servicesRandom(), hooks) == SearchEnd::attractorFound)
+    plotsText_->cobwebStep(r, from, 0, 0);
+    announce(QStringLiteral("Ricerca dell'attrattore per R = %1 dal punto %2")
+                 .arg(number_text::numberToText(r),
+                      number_text::formatNumber(from, QStringLiteral("0.0"))));
+    const SearchEnd end = runCobwebSearch(search, *Pic1, *Pic2, servicesRandom(), hooks);
+    if (end == SearchEnd::attractorFound)
         lblAttra->setCaption(QStringLiteral("Attrattore trovato"));
+    announce(searchEndText(end, search));
+}
+
+QString frmAttrattori::searchEndText(SearchEnd end, const CobwebSearch& search) const {
+    const int step = search.stepNumber();
+    const QString value = spokenValue(search.value());
+    switch (end) {
+    case SearchEnd::attractorFound:
+        return QStringLiteral("Attrattore trovato al passo %1: %2").arg(step).arg(value);
+    case SearchEnd::undrawable:
+        return QStringLiteral("Ricerca interrotta dopo il passo %1: il valore seguente esce dal "
+                              "grafico")
+            .arg(step);
+    case SearchEnd::ended:
+        break;
+    }
+    const QString outcome = describeOutcome(plotsText_->cobwebOutcome());
+    if (step == lastSearchStep)
+        return QStringLiteral("Ricerca finita dopo %1 passi: %2; %3").arg(step).arg(value, outcome);
+    return QStringLiteral("Ricerca fermata al passo %1: %2; %3").arg(step).arg(value, outcome);
 }
 
 void frmAttrattori::CmdStop_Click() {
@@ -129,6 +164,9 @@ void frmAttrattori::CmdStop_Click() {
         CmdStop->setCaption(QStringLiteral("Stop"));
         stopFlag = 0;
     }
+    // The screen reader is told of the focused button's new name, but is
+    // handed the button, not the text.
+    announce(CmdStop->Caption());
 }
 
 void frmAttrattori::Command1_Click() {
@@ -140,6 +178,7 @@ void frmAttrattori::logistica() {
     Pic2->setDrawWidth(1);
     drawBifurcation(*Pic2, diagramOrange);
     plotsText_->diagram();
+    announce(Pic2->accessibleDescription());
 }
 
 void frmAttrattori::Pic1_MouseDown(int, int, float X, float Y) {
@@ -147,6 +186,7 @@ void frmAttrattori::Pic1_MouseDown(int, int, float X, float Y) {
     x0 = static_cast<float>(X / Pic1->ScaleWidth());
     Label1->setCaption(number_text::formatNumber(x0, QStringLiteral("0.0")));
     plotsText_->startPoint(x0);
+    announce(QStringLiteral("x iniziale = ") + Label1->Caption());
 }
 
 void frmAttrattori::Pic2_MouseDown(int, int, float X, float Y) {
@@ -157,6 +197,7 @@ void frmAttrattori::Pic2_MouseDown(int, int, float X, float Y) {
     plotsText_->chosenR(r);
     Text1->setText(number_text::numberToText(r));
     emit rChosen(number_text::numberToText(r));
+    announce(Lblx->Caption());
 }
 
 void frmAttrattori::lblsito_MouseMove() {

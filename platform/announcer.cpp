@@ -57,6 +57,7 @@ void Announcer::announce(const QString& text) {
     // Shown again: the screen reader reads the notification anew.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit announced(text_);
 }
 
 } // namespace platform

@@ -30,6 +30,10 @@ public:
 
     QWidget& screen() const { return screen_; }
 
+signals:
+    // Each text as it is announced.
+    void announced(const QString& text);
+
 private:
     QWidget& screen_;
     QString text_;
