@@ -97,6 +97,14 @@ QString describeRightPlot(const RightPlotDrawing& drawing) {
     return sentence(parts);
 }
 
+QString startPointWords(float x0) {
+    return QStringLiteral("x iniziale ") + startText(x0);
+}
+
+QString chosenRWords(double r) {
+    return QStringLiteral("R = ") + formatNumber(r, QStringLiteral("0.00"));
+}
+
 AttractorPlotsText::AttractorPlotsText(platform::PictureBox& pic1, platform::PictureBox& pic2)
     : pic1_(
           pic1, [this] { return describeLeftPlot(left_); }, [this] { left_ = {}; }),

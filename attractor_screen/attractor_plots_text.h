@@ -45,6 +45,10 @@ QString spokenValue(double value);
 // What the cobweb came to: "si è fermata su …", "alterna 2 valori: … e …",
 // "nessun ciclo trovato".
 QString describeOutcome(const logistic::CobwebOutcome& outcome);
+// What a press at a plot's keyboard cursor would choose, in words: the start
+// point as "x iniziale" shows it, the R as the label on the diagram.
+QString startPointWords(float x0);
+QString chosenRWords(double r);
 
 // The screen's record of both plots, kept by its handlers as they draw; each
 // call words the plot anew for a screen reader.

@@ -11,6 +11,7 @@
 #include "r_from_press.h"
 #include "services.h"
 #include "site.h"
+#include "start_point.h"
 
 #include <QImage>
 #include <QUrl>
@@ -58,6 +59,12 @@ frmAttrattori::frmAttrattori()
     // A screen reader reads the caption as the link's name, and where it leads.
     lblsito->setAccessibleDescription(pageAddress());
     plotsText_.emplace(*Pic1, *Pic2);
+    Pic1->setCursorMeaning(ValueAxis::Across, [this](float x, float) {
+        return startPointWords(logistic::startPointAt(x, Pic1->ScaleWidth()));
+    });
+    Pic2->setCursorMeaning(ValueAxis::Across, [this](float x, float) {
+        return chosenRWords(logistic::chosenR(x, Pic2->ScaleWidth()));
+    });
 
     connect(cmdAvanti, &QPushButton::clicked, this, &frmAttrattori::cmdAvanti_Click);
     connect(cmdEnd, &QPushButton::clicked, this, &frmAttrattori::cmdEnd_Click);
@@ -183,10 +190,10 @@ void frmAttrattori::logistica() {
 
 void frmAttrattori::Pic1_MouseDown(int, int, float X, float Y) {
     Pic1->Circle(X, Y, markerRadius, canvas::rgb(0, 256, 0));
-    x0 = static_cast<float>(X / Pic1->ScaleWidth());
+    x0 = logistic::startPointAt(X, Pic1->ScaleWidth());
     Label1->setCaption(number_text::formatNumber(x0, QStringLiteral("0.0")));
     plotsText_->startPoint(x0);
-    announce(QStringLiteral("x iniziale = ") + Label1->Caption());
+    announce(startPointWords(x0));
 }
 
 void frmAttrattori::Pic2_MouseDown(int, int, float X, float Y) {
@@ -197,7 +204,7 @@ void frmAttrattori::Pic2_MouseDown(int, int, float X, float Y) {
     plotsText_->chosenR(r);
     Text1->setText(number_text::numberToText(r));
     emit rChosen(number_text::numberToText(r));
-    announce(Lblx->Caption());
+    announce(chosenRWords(r));
 }
 
 void frmAttrattori::lblsito_MouseMove() {

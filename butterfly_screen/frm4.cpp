@@ -29,6 +29,9 @@ frm4::frm4()
     optRosso->setChecked(true);
     pic1->setDrawWidth(plotDrawWidth);
     plotText_.emplace(*pic1);
+    pic1->setCursorMeaning(ValueAxis::Up, [this](float, float y) {
+        return plots::markerWords(logistic::markerLevel(y, pic1->ScaleHeight()));
+    });
 
     connect(cmdEnd, &QPushButton::clicked, this, &frm4::cmdEnd_Click);
     connect(Command2, &QPushButton::clicked, this, &frm4::Command2_Click);
@@ -95,5 +98,5 @@ void frm4::pic1_MouseDown(int, int, float X, float Y) {
     pumpEvents();
     lblpunto->setCaption(plots::markerCaption(level));
     lblpunto->setVisible(true);
-    announce(QStringLiteral("Altezza ") + lblpunto->Caption());
+    announce(plots::markerWords(level));
 }

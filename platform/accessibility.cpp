@@ -99,6 +99,80 @@ private:
     Label* label() const { return static_cast<Label*>(widget()); }
 };
 
+// A plot: named by what it shows, described by what is drawn on it, and with
+// its keyboard cursor's place as its value, in words. It is a spin box, the
+// control Orca 43 speaks in words as its value changes under the focus: a
+// chart's value change it does not speak, and a slider's only as a bare
+// number. The words are also its read-only text, where Orca takes them from.
+class PlotAccessible : public QAccessibleWidget,
+                       public QAccessibleValueInterface,
+                       public QAccessibleTextInterface {
+public:
+    explicit PlotAccessible(PictureBox* box) : QAccessibleWidget(box, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return words();
+        return QAccessibleWidget::text(t);
+    }
+
+    // The value: the cursor's place, counted row by row.
+    QVariant currentValue() const override { return box()->cursorIndex(); }
+    void setCurrentValue(const QVariant& value) override {
+        const int width = std::max(1, box()->clientWidth());
+        const int index = value.toInt();
+        box()->setCursorPixel(QPoint(index % width, index / width));
+    }
+    QVariant maximumValue() const override {
+        return box()->clientWidth() * box()->clientHeight() - 1;
+    }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+    // The text: the words, read only, with no selection.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        const QString all = words();
+        start = std::clamp(start, 0, static_cast<int>(all.size()));
+        end = end < 0 ? static_cast<int>(all.size())
+                      : std::clamp(end, start, static_cast<int>(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(words().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    PictureBox* box() const { return static_cast<PictureBox*>(widget()); }
+    QString words() const { return box()->cursorWords(); }
+};
+
 QAccessibleInterface* screensFactory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr)
@@ -106,7 +180,7 @@ QAccessibleInterface* screensFactory(const QString& className, QObject* object) 
     if (className == QLatin1String(Form::staticMetaObject.className()))
         return new ScreenAccessible(widget);
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Chart);
+        return new PlotAccessible(static_cast<PictureBox*>(widget));
     if (className == QLatin1String(Label::staticMetaObject.className()) && markedAsLink(widget))
         return new LinkAccessible(static_cast<Label*>(widget));
     return nullptr;

@@ -4,7 +4,8 @@
 #pragma once
 // What a screen reader is told of the screens beyond what Qt tells of its own
 // widgets: a screen is a frame named by its caption, without the widgets that
-// are only drawn (the axis lines); a picture box is a chart; a label marked
+// are only drawn (the axis lines); a picture box is a control whose value is
+// what a press at its keyboard cursor would choose, in words; a label marked
 // as a link is a link whose action opens it the way a click does.
 
 class QWidget;

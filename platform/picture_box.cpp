@@ -5,12 +5,16 @@
 
 #include "twips.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -115,6 +119,62 @@ void PictureBox::paintEvent(QPaintEvent*) {
         column(w - 2, 1, h - 2, innerLight);
     }
     surface_.paint(painter, QPoint(b, b));
+    // Over the picture, never into the surface's image.
+    if (cursorShown())
+        drawPlotCursor(painter, cursorPixel(), QRect(b, b, clientWidth(), clientHeight()));
+}
+
+void PictureBox::setCursorMeaning(ValueAxis axis, std::function<QString(float x, float y)> words) {
+    axis_ = axis;
+    words_ = std::move(words);
+}
+
+QPoint PictureBox::cursorPixel() const {
+    const QPoint p = cursor_.value_or(QPoint(clientWidth() / 2, clientHeight() / 2));
+    return {std::clamp(p.x(), 0, std::max(0, clientWidth() - 1)),
+            std::clamp(p.y(), 0, std::max(0, clientHeight() - 1))};
+}
+
+void PictureBox::setCursorPixel(QPoint pixel) {
+    const QPoint before = cursorPixel();
+    cursor_ = pixel;
+    cursor_ = cursorPixel();
+    if (*cursor_ == before)
+        return;
+    update();
+    // Orca speaks a value change of the focused control, in its words.
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, cursorIndex());
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+QString PictureBox::cursorWords() const {
+    if (!words_)
+        return {};
+    const QPointF at = cursorInScale();
+    return words_(static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+int PictureBox::cursorIndex() const {
+    const QPoint p = cursorPixel();
+    return p.y() * clientWidth() + p.x();
+}
+
+bool PictureBox::cursorShown() const {
+    return cursorByKeys_ && hasFocus();
+}
+
+QPointF PictureBox::toScale(QPoint pixel) const {
+    const double px = pixel.x();
+    const double py = pixel.y();
+    return {static_cast<float>(px * ScaleWidth() / clientWidth()),
+            static_cast<float>(py * ScaleHeight() / clientHeight())};
+}
+
+void PictureBox::press(QPoint pixel, int button, int shift) {
+    const QPointF at = toScale(pixel);
+    emit MouseDown(button, shift, static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
@@ -122,13 +182,46 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position() - QPointF(b, b);
     const double px = std::floor(p.x());
     const double py = std::floor(p.y());
-    const int width = clientWidth();
-    const int height = clientHeight();
-    if (px < 0 || py < 0 || px >= width || py >= height)
+    if (px < 0 || py < 0 || px >= clientWidth() || py >= clientHeight())
         return;
-    const float x = static_cast<float>(px * ScaleWidth() / width);
-    const float y = static_cast<float>(py * ScaleHeight() / height);
-    emit MouseDown(mouseButton(event->button()), shiftState(event->modifiers()), x, y);
+    // The keys go on from where the mouse pressed; the cursor hides until one does.
+    const QPoint pixel(static_cast<int>(px), static_cast<int>(py));
+    cursorByKeys_ = false;
+    setCursorPixel(pixel);
+    update();
+    press(pixel, mouseButton(event->button()), shiftState(event->modifiers()));
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (pressesAtCursor(key, modifiers)) {
+        cursorByKeys_ = true;
+        update();
+        // As the left button, with the keys' shift state.
+        press(cursorPixel(), 1, shiftState(modifiers));
+        return;
+    }
+    const std::optional<QPoint> moved =
+        cursorAfterKey(cursorPixel(), key, modifiers, QSize(clientWidth(), clientHeight()), axis_);
+    if (!moved) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    cursorByKeys_ = true;
+    update();
+    setCursorPixel(*moved);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    cursorByKeys_ = event->reason() != Qt::MouseFocusReason;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void PictureBox::showEvent(QShowEvent* event) {

@@ -9,10 +9,17 @@
 //
 // It keeps its drawing when the window is merely exposed; it goes back to
 // its background on Cls, on Refresh and when its screen is shown again.
+//
+// A keyboard cursor makes it work without a mouse (plot_cursor.h): Return or
+// Space presses at the cursor, through the very MouseDown of a mouse press.
 
 #include "image_surface.h"
+#include "plot_cursor.h"
 
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -76,6 +83,27 @@ public:
     // Whether the box holds an image of a drawing, or shows only its background.
     bool holdsDrawing() const { return surface_.holdsDrawing(); }
 
+    // What the keyboard cursor's place means on this plot: the axis its value
+    // grows on, and the words for what a press there would choose, from the
+    // press's X and Y in the box's scale. A screen reader reads the words as
+    // the plot's value.
+    void setCursorMeaning(ValueAxis axis, std::function<QString(float x, float y)> words);
+    // The cursor, a pixel of the client area: the middle until it is moved,
+    // kept while the box is hidden and across Cls and Refresh.
+    QPoint cursorPixel() const;
+    // Moved to the pixel, held within the client area.
+    void setCursorPixel(QPoint pixel);
+    // The cursor's place in the box's scale, as a press there receives it.
+    QPointF cursorInScale() const { return toScale(cursorPixel()); }
+    // The words for the cursor's place; empty on a box without a meaning.
+    QString cursorWords() const;
+    // The cursor's place counted row by row from the top left, from 0: a
+    // number that changes whenever the cursor moves, for a screen reader's value.
+    int cursorIndex() const;
+    // Painted over the picture while the box has the focus, unless a mouse
+    // press gave it or came since the last key.
+    bool cursorShown() const;
+
 signals:
     // A press in the client area, in the box's scale. Button: 1 left, 2 right,
     // 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt.
@@ -84,11 +112,23 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A client pixel in the box's scale.
+    QPointF toScale(QPoint pixel) const;
+    // A press at the client pixel, from the mouse or the keyboard.
+    void press(QPoint pixel, int button, int shift);
+
     canvas::ImageSurface surface_;
     Border border_ = Border::None;
+    std::optional<QPoint> cursor_; // none: the middle
+    bool cursorByKeys_ = false;
+    ValueAxis axis_ = ValueAxis::Across;
+    std::function<QString(float, float)> words_;
 };
 
 } // namespace platform

@@ -16,4 +16,9 @@ inline QString markerCaption(float level) {
     return number_text::formatNumber(level, QStringLiteral("0.00"));
 }
 
+// The height that a press would caption, in words.
+inline QString markerWords(float level) {
+    return QStringLiteral("altezza ") + markerCaption(level);
+}
+
 } // namespace plots

@@ -11,6 +11,7 @@
 #include "point_marker.h"
 #include "services.h"
 #include "site.h"
+#include "start_point.h"
 
 using namespace platform;
 
@@ -29,6 +30,10 @@ FrmOscilla::FrmOscilla()
            screenBack) {
     buildScreen(*this, layout());
     plotText_.emplace(*Picture1);
+    Picture1->setCursorMeaning(ValueAxis::Up, [this](float x, float y) {
+        return traceCursorWords(logistic::startPointAt(x, Picture1->ScaleWidth()),
+                                logistic::markerLevel(y, Picture1->ScaleHeight()));
+    });
 
     connect(CmdIndietro, &QPushButton::clicked, this, &FrmOscilla::CmdIndietro_Click);
     connect(Command3, &QPushButton::clicked, this, &FrmOscilla::Command3_Click);
@@ -102,6 +107,5 @@ void FrmOscilla::Picture1_MouseDown(int, int, float X, float Y) {
     cmdTraccia_Click();
     lblpunto->setVisible(true);
     // Said over the trace's own words, which it interrupts at once.
-    announce(QStringLiteral("Altezza ") + lblpunto->Caption() + QStringLiteral("; ") +
-             Picture1->accessibleDescription());
+    announce(plots::markerWords(level) + QStringLiteral("; ") + Picture1->accessibleDescription());
 }

@@ -4,6 +4,7 @@
 #include "sensitivity_plot_text.h"
 
 #include "number_text.h"
+#include "point_marker.h"
 
 #include <QStringList>
 
@@ -38,6 +39,12 @@ QString describeTracePlot(const TracePlotDrawing& drawing) {
     QString text = parts.join(QStringLiteral("; "));
     text[0] = text.at(0).toUpper();
     return text;
+}
+
+QString traceCursorWords(float startPoint, float level) {
+    return QStringLiteral("punto di partenza %1, %2")
+        .arg(number_text::formatNumber(startPoint, QStringLiteral("0.00")))
+        .arg(plots::markerWords(level));
 }
 
 SensitivityPlotText::SensitivityPlotText(platform::PictureBox& picture1)

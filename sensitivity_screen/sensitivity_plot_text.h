@@ -18,6 +18,10 @@ struct TracePlotDrawing {
 };
 QString describeTracePlot(const TracePlotDrawing& drawing);
 
+// What the plot's keyboard cursor stands on, in words: the start point across
+// and the height that a press would caption.
+QString traceCursorWords(float startPoint, float level);
+
 // The screen's record of its plot, kept by its handlers as they draw; each
 // call words the plot anew for a screen reader.
 class SensitivityPlotText {

@@ -124,19 +124,23 @@ def tree(window, heading):
     return rows
 
 
-def check_screen(window, rows, named_texts, charts):
+# A plot is worked as a spin box whose value is its keyboard cursor's place.
+PLOT = "spin button"
+
+
+def check_screen(window, rows, named_texts, plots):
     check(window.getRoleName() == "frame", "%s is a %s" % (window.name, window.getRoleName()))
     roles = [row[0] for row in rows]
     check("filler" not in roles, "%s has fillers (axis lines?)" % window.name)
     for role, name, _ in rows:
-        if role in ("push button", "text", "chart", "link", "radio button"):
+        if role in ("push button", "text", PLOT, "link", "radio button"):
             check(bool(name), "%s: a %s without a name" % (window.name, role))
     texts = [row[1] for row in rows if row[0] == "text"]
     check(texts == named_texts, "%s: text boxes named %s" % (window.name, texts))
-    found = {row[1]: row[2] for row in rows if row[0] == "chart"}
-    check(sorted(found) == sorted(charts), "%s: charts %s" % (window.name, sorted(found)))
+    found = {row[1]: row[2] for row in rows if row[0] == PLOT}
+    check(sorted(found) == sorted(plots), "%s: plots %s" % (window.name, sorted(found)))
     for name in found:
-        check(bool(found[name]), "%s: chart %s undescribed" % (window.name, name))
+        check(bool(found[name]), "%s: plot %s undescribed" % (window.name, name))
     return found
 
 
@@ -175,7 +179,11 @@ def main():
         # The lesson of the README.
         type_into(attractor, "y=", "3,2")
         press(attractor, "Disegna parabola")
-        pic1 = control(attractor, "Parabola e diagonale", "chart")
+        pic1 = control(attractor, "Parabola e diagonale", PLOT)
+        # The keyboard cursor starts in the middle: what a press there would choose.
+        spoken = pic1.queryText().getText(0, -1)
+        check(spoken == "x iniziale 0,5", "Pic1's cursor reads %r" % spoken)
+        pic1.queryValue()
         wait_for(lambda: pic1.description.startswith("Parabola per R = 3,2"), "the parabola")
         click(pic1, 100, 100)
         wait_for(lambda: "punto di partenza 0,4" in pic1.description, "the start point")
@@ -186,7 +194,9 @@ def main():
         time.sleep(1)
         press(attractor, "Riprendi")
         press(attractor, "Disegna Logistica")
-        pic2 = control(attractor, "Diagramma di biforcazione", "chart")
+        pic2 = control(attractor, "Diagramma di biforcazione", PLOT)
+        spoken = pic2.queryText().getText(0, -1)
+        check(spoken == "R = 3,00", "Pic2's cursor reads %r" % spoken)
         wait_for(lambda: pic2.description == "Diagramma di biforcazione disegnato", "the diagram")
         click(pic2, 252, 100)
         wait_for(lambda: "scelto R = 3,57" in pic2.description, "the choice of R")
@@ -197,7 +207,7 @@ def main():
         press(attractor, "Traccia attrattori")
         sensitivity = showing(sensitivity_caption)
         press(sensitivity, "Traccia")
-        picture1 = control(sensitivity, "Valore al centesimo passaggio", "chart")
+        picture1 = control(sensitivity, "Valore al centesimo passaggio", PLOT)
         wait_for(lambda: picture1.description.startswith("Traccia per R = 3,57, valori da"), "the trace")
         press(sensitivity, "Logistica")
         wait_for(lambda: "a colori" in picture1.description, "the coloured diagram")
@@ -209,7 +219,7 @@ def main():
         press(sensitivity, "Effetto farfalla")
         butterfly = showing(butterfly_caption)
         press(butterfly, "VAI")
-        pic1 = control(butterfly, "Orbita per R = 4", "chart")
+        pic1 = control(butterfly, "Orbita per R = 4", PLOT)
         wait_for(lambda: pic1.description.startswith("1 orbita"), "the first orbit")
         control(butterfly, "Verde", "radio button").queryAction().doAction(0)
         type_into(butterfly, "Punto di partenza", "0.1231")

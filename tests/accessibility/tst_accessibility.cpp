@@ -189,7 +189,8 @@ void TstAccessibility::tree_data() {
     const R button = QAccessible::Button;
     const R label = QAccessible::StaticText;
     const R text = QAccessible::EditableText;
-    const R chart = QAccessible::Chart;
+    // A plot is worked as a spin box of places (platform/accessibility.cpp).
+    const R plot = QAccessible::SpinBox;
     const QString site = QString::fromLatin1(config::siteUrl);
     // Help texts are checked elsewhere: here they are named by their caption.
     const QString ownCaption = QStringLiteral("*");
@@ -197,8 +198,8 @@ void TstAccessibility::tree_data() {
     QTest::newRow("attractor screen")
         << Screen::Attractor << "Metodo degli attrattori e curva logistica - dal sito " + site
         << Tree{{"cmdAvanti", {button, "Traccia attrattori"}},
-                {"Pic1", {chart, "Parabola e diagonale"}},
-                {"Pic2", {chart, "Diagramma di biforcazione"}},
+                {"Pic1", {plot, "Parabola e diagonale"}},
+                {"Pic2", {plot, "Diagramma di biforcazione"}},
                 {"Pic2/Lblx", {label, ""}},
                 {"Label9(0)", {label, "y"}},
                 {"Label9(1)", {label, "x"}},
@@ -236,7 +237,7 @@ void TstAccessibility::tree_data() {
                 {"CmdFine", {button, "Fine"}},
                 {"Label1", {label, "R="}},
                 {"txtR", {text, "R="}},
-                {"Picture1", {chart, "Valore al centesimo passaggio"}},
+                {"Picture1", {plot, "Valore al centesimo passaggio"}},
                 {"Picture1/lblpunto", {label, ""}},
                 {"lblY(0)", {label, "0.2"}},
                 {"lblY(1)", {label, "0.4"}},
@@ -261,7 +262,7 @@ void TstAccessibility::tree_data() {
                 {"Frame1/optVerde", {QAccessible::RadioButton, "Verde"}},
                 {"Label1", {label, "Punto di partenza"}},
                 {"txtx0", {text, "Punto di partenza"}},
-                {"pic1", {chart, "Orbita per R = 4"}},
+                {"pic1", {plot, "Orbita per R = 4"}},
                 {"pic1/lblpunto", {label, ""}},
                 {"Label2", {label, ownCaption}}}
         << QStringList{"cmdEnd", "Command2", "cmdVai", "txtx0", "pic1", "Label2"};
@@ -567,7 +568,7 @@ void TstAccessibility::announcements_data() {
     QTest::newRow("start point and R chosen") << Lesson([](Program& p) {
         p.attrattori().Pic1_MouseDown(1, 0, 100, 50);
         p.attrattori().Pic2_MouseDown(1, 0, 252, 100);
-    }) << QStringList{"x iniziale = 0,4", "R=3,57"};
+    }) << QStringList{"x iniziale 0,4", "R = 3,57"};
     QTest::newRow("diagram") << Lesson([](Program& p) { p.attrattori().Command1_Click(); })
                              << QStringList{"Diagramma di biforcazione disegnato"};
     QTest::newRow("Stop, Riprendi") << Lesson([](Program& p) {
@@ -579,21 +580,21 @@ void TstAccessibility::announcements_data() {
         p.attrattori().Text1->setText("2,5");
         p.attrattori().Pic1_MouseDown(1, 0, 22, 50);
         p.attrattori().CmdSpirale_Click();
-    }) << QStringList{"x iniziale = 0,1", "Ricerca dell'attrattore per R = 2,5 dal punto 0,1",
+    }) << QStringList{"x iniziale 0,1",   "Ricerca dell'attrattore per R = 2,5 dal punto 0,1",
                       "Passo 10: 0,5999", "Passo 20: 0,6000",
                       "Passo 30: 0,6000", "Attrattore trovato al passo 32: 0,6000"};
     QTest::newRow("search stopped") << Lesson([](Program& p) {
         p.attrattori().Text1->setText("3,2");
         p.attrattori().Pic1_MouseDown(1, 0, 100, 50);
         p.search(12);
-    }) << QStringList{"x iniziale = 0,4",
+    }) << QStringList{"x iniziale 0,4",
                       "Ricerca dell'attrattore per R = 3,2 dal punto 0,4",
                       "Passo 10: 0,5131",
                       "Riprendi",
                       "Ricerca fermata al passo 12: 0,5130; nessun ciclo trovato",
                       "Stop"};
     // Every tenth step, on the same side of the 2-cycle.
-    QStringList fullSearch{"x iniziale = 0,4", "Ricerca dell'attrattore per R = 3,2 dal punto 0,4",
+    QStringList fullSearch{"x iniziale 0,4", "Ricerca dell'attrattore per R = 3,2 dal punto 0,4",
                            "Passo 10: 0,5131"};
     for (int step = 20; step < 399; step += 10)
         fullSearch << QStringLiteral("Passo %1: 0,5130").arg(step);
@@ -613,7 +614,7 @@ void TstAccessibility::announcements_data() {
     QTest::newRow("marker on the trace")
         << Lesson([](Program& p) { p.oscilla().Picture1_MouseDown(1, 0, 100, 184); })
         << QStringList{"Traccia per R = 2, ogni valore 0,50",
-                       "Altezza 0,50; Traccia per R = 2, ogni valore 0,50"};
+                       "altezza 0,50; Traccia per R = 2, ogni valore 0,50"};
     QTest::newRow("coloured diagram, Cancella") << Lesson([](Program& p) {
         p.oscilla().cmdLogistica_Click();
         p.oscilla().Command1_Click();
@@ -630,7 +631,7 @@ void TstAccessibility::announcements_data() {
         << QStringList{"1 orbita: rosso da 0,123",
                        "2 orbite: rosso da 0,123, rosso da 0,1231; le ultime 2 si separano di più "
                        "di 0,1 al passo 10",
-                       "Altezza 0,50", "Nessuna orbita"};
+                       "altezza 0,50", "Nessuna orbita"};
 }
 
 // What each action says at once to a screen reader, in order, whatever has
@@ -729,6 +730,14 @@ void TstAccessibility::focusedPlotOrOptionIsRinged() {
     const QRect place(focusable->mapTo(&form, QPoint(0, 0)), size);
     const QRect outer = plot ? place.adjusted(-2, -2, 2, 2) : place;
     const QRect inner = plot ? place : place.adjusted(1, 1, -1, -1);
+    // Inside, a plot shows its keyboard cursor (tst_picture_box checks it).
+    QRect cursorArea;
+    if (plot) {
+        const auto* box = static_cast<platform::PictureBox*>(focusable);
+        const QPoint centre =
+            place.topLeft() + QPoint(box->borderWidth(), box->borderWidth()) + box->cursorPixel();
+        cursorArea = QRect(centre - QPoint(7, 7), QSize(15, 15));
+    }
     const QImage before = form.grab().toImage();
     focusable->setFocus();
     QVERIFY(focusable->hasFocus());
@@ -741,7 +750,8 @@ void TstAccessibility::focusedPlotOrOptionIsRinged() {
             if (outer.contains(p) && !inner.contains(p)) {
                 black += focused.pixel(p) == qRgb(0, 0, 0) ? 1 : 0;
                 white += focused.pixel(p) == qRgb(255, 255, 255) ? 1 : 0;
-            } else if (!previousPlace.contains(p) && (plot || !inner.contains(p))) {
+            } else if (!previousPlace.contains(p) && !cursorArea.contains(p) &&
+                       (plot || !inner.contains(p))) {
                 QCOMPARE(focused.pixel(p), before.pixel(p));
             }
         }

@@ -245,10 +245,10 @@ void TstKeysAndButtons::buttonPress_data() {
         row("frm4", "Command2", "Indietro") << 1 << toSensitivity << 0 << true << false << "";
         row("frm4", "cmdVai", "VAI") << 1 << none << 0 << false << true << "";
     }
-    // A click on the plot marks a start point; Space there does nothing.
-    QTest::newRow("frmAttrattori no button: the plot, Space")
+    // Space on a plot presses at its keyboard cursor, as a click there does.
+    QTest::newRow("frmAttrattori start point at the cursor, Space")
         << "frmAttrattori"
-        << "Pic1" << true << 1 << none << 0 << false << false << "Stop";
+        << "Pic1" << true << 1 << none << 0 << false << true << "Stop";
 }
 
 // No press starts a wait: the search has a button of its own.
