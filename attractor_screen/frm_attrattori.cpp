@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QUrl>
 
+#include <memory>
+
 using namespace platform;
 
 namespace {
@@ -28,8 +30,6 @@ constexpr float markerRadius = 2.0f;
 // A search speaks its value every so many steps: at one step every half
 // second, every five seconds, time enough to hear it out.
 constexpr int spokenStepInterval = 10;
-// The step after which a search ends.
-constexpr int lastSearchStep = 399;
 // The diagram's orange and the green ring that marks a press on it.
 constexpr QRgb diagramOrange = qRgb(255, 180, 0);
 constexpr QRgb pressMarkGreen = qRgb(0, 180, 0);
@@ -99,28 +99,30 @@ void frmAttrattori::cmdEnd_Click() {
 void frmAttrattori::CmdInizio_Click() {
     lblAttra->setCaption(QString());
     R = number_text::parseDecimalText(Text1->text());
+    // The rest runs once the box is closed.
+    const auto draw = [this] {
+        Pic1->Cls();
+        LblDiff->setCaption(QString());
+        lblRis->setCaption(QString());
+        drawDiagonalAndParabola(*Pic1, R);
+        plotsText_->parabola(R);
+        announce(Pic1->accessibleDescription());
+    };
     if (!(R < 4 && R > 0))
-        showMessage(QStringLiteral("Inserire un numero positivo minore di 4"));
-    Pic1->Cls();
-    LblDiff->setCaption(QString());
-    lblRis->setCaption(QString());
-    drawDiagonalAndParabola(*Pic1, R);
-    plotsText_->parabola(R);
-    announce(Pic1->accessibleDescription());
+        showMessage(QStringLiteral("Inserire un numero positivo minore di 4"), draw);
+    else
+        draw();
 }
 
 void frmAttrattori::CmdSpirale_Click() {
-    // Searches nest inside each other's waits; at the deepest nesting the
-    // screen already shows that many cobwebs, and a press starts nothing.
+    // A search started while others wait goes on their stack; at the deepest
+    // level the screen already shows that many cobwebs, and a press starts
+    // nothing.
     if (!roomToPump())
         return;
-    // The search lives on this stack frame and holds no pointer: handlers that
-    // run inside its waits, a second search included, cannot leave it dangling.
     const double r = number_text::parseDecimalText(Text1->text());
     const float from = x0;
-    CobwebSearch search(r, from);
-    const SearchHooks hooks{
-        [](double seconds) { waitSeconds(seconds); },
+    SearchHooks hooks{
         [this, r, from](const CobwebSearch& s) {
             plotsText_->cobwebStep(r, from, s.stepNumber(), s.value());
             lblRis->setCaption(QStringLiteral("y") +
@@ -133,15 +135,21 @@ void frmAttrattori::CmdSpirale_Click() {
                 announce(
                     QStringLiteral("Passo %1: %2").arg(s.stepNumber()).arg(spokenValue(s.value())));
         },
-        [this](const CobwebSearch&) { return stopFlag == -1; }};
+        [this](const CobwebSearch&) { return stopFlag == -1; },
+        [this](SearchEnd how, const CobwebSearch& s) {
+            if (how == SearchEnd::attractorFound)
+                lblAttra->setCaption(QStringLiteral("Attrattore trovato"));
+            announce(searchEndText(how, s));
+        }};
     plotsText_->cobwebStep(r, from, 0, 0);
     announce(QStringLiteral("Ricerca dell'attrattore per R = %1 dal punto %2")
                  .arg(number_text::numberToText(r),
                       number_text::formatNumber(from, QStringLiteral("0.0"))));
-    const SearchEnd end = runCobwebSearch(search, *Pic1, *Pic2, servicesRandom(), hooks);
-    if (end == SearchEnd::attractorFound)
-        lblAttra->setCaption(QStringLiteral("Attrattore trovato"));
-    announce(searchEndText(end, search));
+    // The run lives as long as its sequence on the stack, which the screen
+    // owns, as it owns the plots the run draws on.
+    auto run =
+        std::make_shared<CobwebRun>(r, from, *Pic1, *Pic2, servicesRandom(), std::move(hooks));
+    searches_.start([run] { return run->proceed(); });
 }
 
 QString frmAttrattori::searchEndText(SearchEnd end, const CobwebSearch& search) const {
@@ -154,13 +162,16 @@ QString frmAttrattori::searchEndText(SearchEnd end, const CobwebSearch& search) 
         return QStringLiteral("Ricerca interrotta dopo il passo %1: il valore seguente esce dal "
                               "grafico")
             .arg(step);
-    case SearchEnd::ended:
+    case SearchEnd::lastStep:
+        return QStringLiteral("Ricerca finita dopo %1 passi: %2; %3")
+            .arg(step)
+            .arg(value, describeOutcome(plotsText_->cobwebOutcome()));
+    case SearchEnd::stopped:
         break;
     }
-    const QString outcome = describeOutcome(plotsText_->cobwebOutcome());
-    if (step == lastSearchStep)
-        return QStringLiteral("Ricerca finita dopo %1 passi: %2; %3").arg(step).arg(value, outcome);
-    return QStringLiteral("Ricerca fermata al passo %1: %2; %3").arg(step).arg(value, outcome);
+    return QStringLiteral("Ricerca fermata al passo %1: %2; %3")
+        .arg(step)
+        .arg(value, describeOutcome(plotsText_->cobwebOutcome()));
 }
 
 void frmAttrattori::CmdStop_Click() {

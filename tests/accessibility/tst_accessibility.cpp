@@ -22,7 +22,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -122,6 +121,7 @@ struct Program {
                 attrattori().CmdStop_Click();
         };
         attrattori().CmdSpirale_Click();
+        fake.runWaits();
         fake.onWait = nullptr;
         attrattori().CmdStop_Click(); // "Riprendi" back to "Stop"
     }
@@ -423,6 +423,7 @@ void TstAccessibility::descriptions_data() {
                parabola(p, "2,5");
                p.attrattori().Pic1_MouseDown(1, 0, 22, 50);
                p.attrattori().CmdSpirale_Click();
+               p.fake.runWaits();
            })
         << "Parabola per R = 2,5 con la diagonale; ragnatela di 32 passi dal punto 0,1; si è "
            "fermata su 0,6000";
@@ -435,6 +436,7 @@ void TstAccessibility::descriptions_data() {
                        p.seen = description(p.attrattori().Pic1);
                };
                p.attrattori().CmdSpirale_Click();
+               p.fake.runWaits();
                p.fake.onWait = nullptr;
            })
         << "Parabola per R = 2 con la diagonale; inizio "
@@ -580,6 +582,7 @@ void TstAccessibility::announcements_data() {
         p.attrattori().Text1->setText("2,5");
         p.attrattori().Pic1_MouseDown(1, 0, 22, 50);
         p.attrattori().CmdSpirale_Click();
+        p.fake.runWaits();
     }) << QStringList{"x iniziale 0,1",   "Ricerca dell'attrattore per R = 2,5 dal punto 0,1",
                       "Passo 10: 0,5999", "Passo 20: 0,6000",
                       "Passo 30: 0,6000", "Attrattore trovato al passo 32: 0,6000"};
@@ -603,6 +606,7 @@ void TstAccessibility::announcements_data() {
         p.attrattori().Text1->setText("3,2");
         p.attrattori().Pic1_MouseDown(1, 0, 100, 50);
         p.attrattori().CmdSpirale_Click();
+        p.fake.runWaits();
     }) << fullSearch;
     QTest::newRow("search stopped before its first step")
         << Lesson([](Program& p) { p.search(1); })
@@ -682,19 +686,16 @@ void TstAccessibility::descriptionsForgetADrawingGoneWithTheScreen() {
 // The program's one warning is an alert, which a screen reader reads at once.
 void TstAccessibility::messageBoxIsAnAlert() {
     platform::installServices(nullptr);
-    QAccessible::Role role = QAccessible::NoRole;
-    QString text;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        role = accessible(box)->role();
-        text = box->text();
-        box->accept();
-    });
-    platform::showMessage(QStringLiteral("Inserire un numero positivo minore di 4"));
-    QCOMPARE(role, QAccessible::AlertMessage);
-    QCOMPARE(text, QStringLiteral("Inserire un numero positivo minore di 4"));
+    bool closed = false;
+    platform::showMessage(QStringLiteral("Inserire un numero positivo minore di 4"),
+                          [&closed] { closed = true; });
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    QCOMPARE(accessible(box)->role(), QAccessible::AlertMessage);
+    QCOMPARE(box->text(), QStringLiteral("Inserire un numero positivo minore di 4"));
+    QVERIFY(!closed);
+    box->accept();
+    QVERIFY(closed);
 }
 
 void TstAccessibility::focusedPlotOrOptionIsRinged_data() {
@@ -788,6 +789,7 @@ void TstAccessibility::captionChangesAreTold() {
     a.CmdInizio_Click();
     recorded().clear();
     a.CmdSpirale_Click();
+    program.fake.runWaits();
     QCOMPARE(a.lblAttra->Caption(), QStringLiteral("Attrattore trovato"));
     QCOMPARE(count(a.lblAttra, QAccessible::NameChanged), 1);
     QCOMPARE(count(a.lblRis, QAccessible::NameChanged),
