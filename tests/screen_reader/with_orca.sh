@@ -17,6 +17,8 @@ source "$root/scripts/lib/xvfb.sh"
 
 work="$(mktemp -d)"
 cleanup() {
+  # WITH_ORCA_KEEP=DIR keeps the logs of the run (Orca's debug file among them).
+  [ -n "${WITH_ORCA_KEEP:-}" ] && cp -r "$work/log/." "$WITH_ORCA_KEEP/" 2>/dev/null
   xvfb_stop
   rm -rf "$work"
 }
@@ -106,8 +108,5 @@ dbus-run-session -- bash -c '
   pids+=($orca_pid)
   status=0
   "$@" || status=$?
-  if [ "$status" -ne 0 ] && [ -n "${WITH_ORCA_KEEP:-}" ]; then
-    cp -r "$WITH_ORCA_WORK/log" "$WITH_ORCA_KEEP"
-  fi
   exit "$status"
-' with_orca "$launcher" "$@" 2> >(grep -v "Failed to set fd limit" >&2)
+' with_orca "$launcher" "$@" 2> >(grep --line-buffered -v "Failed to set fd limit" >&2)
