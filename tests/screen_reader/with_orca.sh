@@ -76,7 +76,10 @@ dbus-run-session -- bash -c '
   shift
   pids=()
   stop_all() {
-      for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # unshare ignores SIGTERM while it waits for its child; SIGKILL ends it,
+    # and Orca with it (--kill-child).
+    [ -n "${orca_pid:-}" ] && kill -KILL "$orca_pid" 2>/dev/null
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   }
   trap stop_all EXIT
