@@ -84,7 +84,8 @@ ScreenLayout frmAttrattori::layout() {
                 .tabStop(10)
                 .asLink(),
             label("Label6", "", {240, 7200, 9015, 975}, regular, helpColour,
-                  WordWrap | OnBackground, Label6),
+                  WordWrap | OnBackground, Label6)
+                .asHelp(),
         },
         {
             // In the order they lie, the lowest last.

@@ -60,8 +60,8 @@ ScreenLayout frm4::layout() {
             label("lblpunto", "", {1080, 360, 45, 195}, regular, markerText, AutoSize, lblpunto)
                 .opaqueOn(markerBack)
                 .in("pic1"),
-            label("Label2", helpText, {120, 6240, 7695, 855}, regular, helpColour, WordWrap,
-                  Label2),
+            label("Label2", helpText, {120, 6240, 7695, 855}, regular, helpColour, WordWrap, Label2)
+                .asHelp(),
         },
         {},
     };

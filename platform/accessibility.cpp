@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QList>
+#include <QStringList>
 
 #include <algorithm>
 #include <limits>
@@ -22,6 +23,7 @@ namespace {
 // it is asked for, from what the widget says of itself then.
 constexpr const char* hiddenProperty = "attrattori_hidden_from_accessibility";
 constexpr const char* linkProperty = "attrattori_link";
+constexpr const char* helpProperty = "attrattori_help";
 constexpr const char* readingProperty = "attrattori_reading_position";
 
 int readingPosition(const QWidget* widget) {
@@ -31,11 +33,21 @@ int readingPosition(const QWidget* widget) {
 }
 
 // A screen: a frame, as a screen reader announces a window, named by its
-// caption (Qt names a window by its title). Its children are its controls,
-// without the decorative ones.
+// caption (Qt names a window by its title) and described by its help text.
+// Its children are its controls, without the decorative ones.
 class ScreenAccessible : public QAccessibleWidget {
 public:
     explicit ScreenAccessible(QWidget* screen) : QAccessibleWidget(screen, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty())
+            return QAccessibleWidget::text(t);
+        QStringList help;
+        for (QWidget* child : readChildren())
+            if (markedAsHelp(child))
+                help << static_cast<Label*>(child)->Caption();
+        return help.join(QLatin1Char(' '));
+    }
 
     int childCount() const override { return static_cast<int>(readChildren().size()); }
 
@@ -219,6 +231,14 @@ void markAsLink(Label* label) {
 
 bool markedAsLink(const QWidget* widget) {
     return widget->property(linkProperty).toBool();
+}
+
+void markAsHelp(Label* label) {
+    label->setProperty(helpProperty, true);
+}
+
+bool markedAsHelp(const QWidget* widget) {
+    return widget->property(helpProperty).toBool();
 }
 
 } // namespace platform

@@ -33,4 +33,10 @@ void setReadingPosition(QWidget* widget, int position);
 void markAsLink(Label* label);
 bool markedAsLink(const QWidget* widget);
 
+// A label that holds the screen's help text, or a part of it: the screen's
+// accessible description is the captions of these labels, in reading order,
+// as they read when a screen reader asks.
+void markAsHelp(Label* label);
+bool markedAsHelp(const QWidget* widget);
+
 } // namespace platform

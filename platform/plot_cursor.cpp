@@ -13,8 +13,8 @@ namespace {
 
 constexpr int bigStep = 10;
 // The cross's arms run from gap to reach pixels off the centre.
-constexpr int gap = 2;
-constexpr int reach = 7;
+constexpr int gap = 3;
+constexpr int reach = 9;
 
 QPoint clamped(QPoint p, QSize client) {
     return {std::clamp(p.x(), 0, std::max(0, client.width() - 1)),
@@ -77,12 +77,19 @@ void drawPlotCursor(QPainter& painter, QPoint pixel, const QRect& client) {
     painter.save();
     painter.setClipRect(client);
     // Filled pixel by pixel, as the focus ring, so that on a high-density
-    // screen each dot is a whole block of device pixels.
+    // screen each dot is a whole block of device pixels: white arms, which
+    // show on the black plots, edged in black, which shows on any drawing.
     const QPoint arms[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (const QPoint& arm : arms)
-        for (int d = gap; d <= reach; ++d)
-            painter.fillRect(QRect(client.topLeft() + pixel + arm * d, QSize(1, 1)),
-                             d % 2 == 0 ? Qt::white : Qt::black);
+    const QPoint centre = client.topLeft() + pixel;
+    for (const QPoint& arm : arms) {
+        const QPoint side(arm.y(), arm.x());
+        for (int d = gap; d <= reach; ++d) {
+            const QPoint at = centre + arm * d;
+            painter.fillRect(QRect(at + side, QSize(1, 1)), Qt::black);
+            painter.fillRect(QRect(at - side, QSize(1, 1)), Qt::black);
+            painter.fillRect(QRect(at, QSize(1, 1)), Qt::white);
+        }
+    }
     painter.restore();
 }
 

@@ -31,9 +31,9 @@ std::optional<QPoint> cursorAfterKey(QPoint cursor, int key, Qt::KeyboardModifie
 // Whether the key presses the plot at the cursor, as a mouse press there does.
 bool pressesAtCursor(int key, Qt::KeyboardModifiers modifiers);
 
-// A cross of black and white dots around the pixel, which shows on any
-// drawing; the pixel itself and its neighbours stay uncovered. Painted within
-// the client area only.
+// A cross round the pixel, white arms edged in black, which shows on any
+// drawing; the pixel itself and two more on each side stay uncovered. Painted
+// within the client area only.
 void drawPlotCursor(QPainter& painter, QPoint pixel, const QRect& client);
 
 } // namespace platform

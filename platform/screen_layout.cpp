@@ -112,6 +112,12 @@ void makeAccessible(QWidget* widget, const ControlRow& row) {
             qFatal("layout: %s is a link and no label", row.name);
         markAsLink(label);
     }
+    if (row.accessible.help) {
+        auto* label = qobject_cast<Label*>(widget);
+        if (label == nullptr)
+            qFatal("layout: %s is help text and no label", row.name);
+        markAsHelp(label);
+    }
 }
 
 void tieLabels(const ScreenLayout& layout, const QHash<QString, QWidget*>& named) {
@@ -164,6 +170,12 @@ ControlRow ControlRow::labelling(const char* controlName) const {
 ControlRow ControlRow::asLink() const {
     ControlRow row = *this;
     row.accessible.link = true;
+    return row;
+}
+
+ControlRow ControlRow::asHelp() const {
+    ControlRow row = *this;
+    row.accessible.help = true;
     return row;
 }
 

@@ -61,6 +61,7 @@ struct AccessibleColumn {
     const char* name = "";     // UTF-8; "": the caption, or the label that names it
     const char* labelFor = ""; // a label: the control it names (its buddy)
     bool link = false;         // a label that opens a page when clicked
+    bool help = false;         // a label of the screen's help text, its description
 };
 
 // No colour: a plot keeps its own pen, and a column a kind does not use stays
@@ -113,6 +114,7 @@ struct ControlRow {
     ControlRow named(const char* accessibleName) const;  // a plot: what it shows
     ControlRow labelling(const char* controlName) const; // a label beside a text box
     ControlRow asLink() const;
+    ControlRow asHelp() const;
 };
 
 ControlRow label(const char* name, const char* caption, QRect twips, FontSpec font, QRgb fore,

@@ -73,8 +73,10 @@ ScreenLayout FrmOscilla::layout() {
             label("lblY(3)", "0.8", {0, 4080, 495, 255}, bold, defaultText, rightAligned, lblY[3]),
             label("Label2", "O", {360, 6120, 255, 255}, largeBold, defaultText, plain, Label2),
             label("Label3", "1", {9000, 6240, 255, 255}, bold, defaultText, plain, Label3),
-            label("Label4", helpTextA, {120, 6480, 9255, 855}, regular, helpText, wrapped, Label4),
-            label("Label5", helpTextB, {120, 7320, 9255, 735}, regular, helpText, wrapped, Label5),
+            label("Label4", helpTextA, {120, 6480, 9255, 855}, regular, helpText, wrapped, Label4)
+                .asHelp(),
+            label("Label5", helpTextB, {120, 7320, 9255, 735}, regular, helpText, wrapped, Label5)
+                .asHelp(),
         },
         {
             {"Line1", {120, 6150}, {9360, 6150}, axisRed, axisWidth, Line1},

@@ -14,6 +14,7 @@
 #include "frm4.h"
 #include "frm_attrattori.h"
 #include "frm_oscilla.h"
+#include "keyboard.h"
 #include "line_control.h"
 #include "screen_registry.h"
 #include "services.h"
@@ -150,6 +151,10 @@ private slots:
     void textBoxesAreLabelled_data();
     void textBoxesAreLabelled();
     void linkOpensItsPage();
+    void plotsByKeys_data();
+    void plotsByKeys();
+    void helpTextIsTheScreensDescription_data();
+    void helpTextIsTheScreensDescription();
     void descriptions_data();
     void descriptions();
     void descriptionsForgetADrawingGoneWithTheScreen();
@@ -159,6 +164,7 @@ private slots:
     void focusedPlotOrOptionIsRinged_data();
     void focusedPlotOrOptionIsRinged();
     void captionChangesAreTold();
+    void cursorMovesAreTold();
     void diagramsTellOnceWhenDone();
 
 private:
@@ -319,6 +325,166 @@ void TstAccessibility::tree() {
             window->childAt(form.mapToGlobal(middle).x(), form.mapToGlobal(middle).y());
         QVERIFY(hit == nullptr || hit->object() != line);
     }
+}
+
+void TstAccessibility::plotsByKeys_data() {
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QString>("plot");
+    QTest::addColumn<fixture::Keys>("keys"); // after Tab to the plot; the last presses
+    QTest::addColumn<QString>("words");      // the plot's value before the press
+    QTest::addColumn<QPointF>("at");         // the press, in the plot's scale
+    QTest::addColumn<QString>("label");      // the label the press writes
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("handed"); // the R handed to the sensitivity screen, if any
+
+    using fixture::Keys;
+    const fixture::Key ret{Qt::Key_Return};
+    const fixture::Key space{Qt::Key_Space};
+    const fixture::Key home{Qt::Key_Home};
+    const fixture::Key end{Qt::Key_End};
+    const fixture::Key bigRight{Qt::Key_Right, Qt::ShiftModifier};
+    // Pic1: 223 × 221 pixels under a 223 × 223 user scale.
+    const float pic1Middle = static_cast<float>(110.0 * 223.0 / 221.0);
+    QTest::newRow("Pic1 in the middle") << Screen::Attractor << "Pic1" << Keys{ret}
+                                        << "x iniziale 0,5" << QPointF(111, pic1Middle) << "Label1"
+                                        << "0,5"
+                                        << "";
+    QTest::newRow("Pic1 at its right edge, Space")
+        << Screen::Attractor << "Pic1" << Keys{end, space} << "x iniziale 1,0"
+        << QPointF(222, pic1Middle) << "Label1"
+        << "1,0"
+        << "";
+    QTest::newRow("Pic1 21 from the left")
+        << Screen::Attractor << "Pic1" << Keys{home, bigRight, bigRight, {Qt::Key_Right}, ret}
+        << "x iniziale 0,1" << QPointF(21, pic1Middle) << "Label1"
+        << "0,1"
+        << "";
+    Keys to357{home};
+    for (int i = 0; i < 25; ++i)
+        to357.push_back({Qt::Key_PageUp});
+    to357.insert(to357.end(), {{Qt::Key_Right}, {Qt::Key_Right}, space});
+    QTest::newRow("Pic2 in the middle")
+        << Screen::Attractor << "Pic2" << Keys{ret} << "R = 3,00" << QPointF(160, 131) << "Lblx"
+        << "R=3,00"
+        << "3";
+    QTest::newRow("Pic2 at R = 3,57")
+        << Screen::Attractor << "Pic2" << to357 << "R = 3,57" << QPointF(252, 131) << "Lblx"
+        << "R=3,57"
+        << "3,57";
+    QTest::newRow("Pic2 at its right edge") << Screen::Attractor << "Pic2" << Keys{end, ret}
+                                            << "R = 3,99" << QPointF(320, 131) << "Lblx"
+                                            << "R=3,99"
+                                            << "3,99";
+    QTest::newRow("Picture1 in the middle")
+        << Screen::Sensitivity << "Picture1" << Keys{ret} << "punto di partenza 0,50, altezza 0,50"
+        << QPointF(284, 184) << "lblpunto"
+        << "0,50"
+        << "";
+    QTest::newRow("Picture1 at the top, further right")
+        << Screen::Sensitivity << "Picture1" << Keys{end, bigRight, ret}
+        << "punto di partenza 0,52, altezza 1,00" << QPointF(294, 0) << "lblpunto"
+        << "1,00"
+        << "";
+    QTest::newRow("Picture1 on its last row")
+        << Screen::Sensitivity << "Picture1" << Keys{home, space}
+        << "punto di partenza 0,50, altezza 0,00" << QPointF(284, 368) << "lblpunto"
+        << "0,00"
+        << "";
+    QTest::newRow("pic1 in the middle") << Screen::Butterfly << "pic1" << Keys{ret}
+                                        << "altezza 0,50" << QPointF(253, 170) << "lblpunto"
+                                        << "0,50"
+                                        << "";
+    QTest::newRow("pic1 three pages down")
+        << Screen::Butterfly << "pic1"
+        << Keys{{Qt::Key_PageDown}, {Qt::Key_PageDown}, {Qt::Key_PageDown}, ret} << "altezza 0,41"
+        << QPointF(253, 200) << "lblpunto"
+        << "0,41"
+        << "";
+    QTest::newRow("pic1 at the top") << Screen::Butterfly << "pic1" << Keys{end, ret}
+                                     << "altezza 1,00" << QPointF(253, 0) << "lblpunto"
+                                     << "1,00"
+                                     << "";
+}
+
+// Each plot by keys alone, in Italian: the cursor's place is the plot's
+// value in its own words (also its text, where Orca reads it), and Return or
+// Space runs the plot's own MouseDown there, in its scale, with all it does.
+void TstAccessibility::plotsByKeys() {
+    QFETCH(Screen, screen);
+    QFETCH(QString, plot);
+    QFETCH(fixture::Keys, keys);
+    QFETCH(QString, words);
+    QFETCH(QPointF, at);
+    QFETCH(QString, label);
+    QFETCH(QString, caption);
+    QFETCH(QString, handed);
+    Program program;
+    auto& form = static_cast<platform::Form&>(program.screen(screen));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* box = form.findChild<platform::PictureBox*>(plot);
+    QVERIFY(box);
+    QVERIFY(fixture::tabTo(box));
+    QSignalSpy presses(box, &platform::PictureBox::MouseDown);
+    const fixture::Keys moves(keys.begin(), keys.end() - 1);
+    fixture::type(box, moves);
+    QCOMPARE(presses.size(), 0);
+
+    QAccessibleInterface* plotAccessible = accessible(box);
+    QCOMPARE(plotAccessible->text(QAccessible::Value), words);
+    QCOMPARE(plotAccessible->textInterface()->text(0, -1), words);
+    QCOMPARE(plotAccessible->valueInterface()->currentValue().toInt(), box->cursorIndex());
+
+    fixture::type(box, {keys.back()});
+    QCOMPARE(presses.size(), 1);
+    const QList<QVariant> press = presses.takeFirst();
+    QCOMPARE(press.at(0).toInt(), 1);
+    QCOMPARE(press.at(2).toFloat(), static_cast<float>(at.x()));
+    QCOMPARE(press.at(3).toFloat(), static_cast<float>(at.y()));
+    QCOMPARE(form.findChild<platform::Label*>(label)->Caption(), caption);
+    if (!handed.isEmpty()) {
+        QCOMPARE(program.attrattori().Text1->text(), handed);
+        QCOMPARE(program.oscilla().txtR->text(), handed);
+    }
+    QCOMPARE(program.fake.waits, 0);
+}
+
+void TstAccessibility::helpTextIsTheScreensDescription_data() {
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QStringList>("labels"); // of the help text, in reading order
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("attractor screen")
+        << Screen::Attractor << QStringList{"Label6"} << "Inserisci il coefficiente desiderato"
+        << "al variare del punto di partenza";
+    QTest::newRow("sensitivity screen, both parts")
+        << Screen::Sensitivity << QStringList{"Label4", "Label5"} << "Il valore di R è lo stesso"
+        << "al centesimo passaggio. Il bottone Effetto farfalla studia la dinamica caotica per "
+           "R=4. Il bottone Logistica disegna la curva logistica.";
+    QTest::newRow("butterfly screen")
+        << Screen::Butterfly << QStringList{"Label2"} << "Scegli un colore"
+        << "Si ha cioè una dinamica caotica";
+}
+
+// Orca reads a frame's description as the screen appears: the help text,
+// which lies outside the tab order, is the description, the screen's own
+// captions as they read then (the attractor screen writes its help at load).
+void TstAccessibility::helpTextIsTheScreensDescription() {
+    QFETCH(Screen, screen);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, opening);
+    QFETCH(QString, ending);
+    Program program;
+    QWidget& form = program.screen(screen);
+    QStringList captions;
+    for (const QString& name : labels)
+        captions << form.findChild<QLabel*>(name)->text();
+    const QString described = accessible(&form)->text(QAccessible::Description);
+    QCOMPARE(described, captions.join(QLatin1Char(' ')));
+    QVERIFY2(described.startsWith(opening) && described.endsWith(ending), qPrintable(described));
+    // The labels stay in the tree for a review of the screen.
+    for (const QString& name : labels)
+        QVERIFY(accessible(&form)->indexOfChild(accessible(form.findChild<QLabel*>(name))) >= 0);
 }
 
 void TstAccessibility::textBoxesAreLabelled_data() {
@@ -737,7 +903,7 @@ void TstAccessibility::focusedPlotOrOptionIsRinged() {
         const auto* box = static_cast<platform::PictureBox*>(focusable);
         const QPoint centre =
             place.topLeft() + QPoint(box->borderWidth(), box->borderWidth()) + box->cursorPixel();
-        cursorArea = QRect(centre - QPoint(7, 7), QSize(15, 15));
+        cursorArea = QRect(centre - QPoint(9, 9), QSize(19, 19));
     }
     const QImage before = form.grab().toImage();
     focusable->setFocus();
@@ -766,6 +932,22 @@ void TstAccessibility::focusedPlotOrOptionIsRinged() {
 
 // Each new caption of the labels that change is told once, a caption set
 // again unchanged not at all: so a screen reader can speak each cobweb step.
+// Orca speaks the focused plot's words when its value changes: each move of
+// the cursor tells it once, a key against the edge not at all.
+void TstAccessibility::cursorMovesAreTold() {
+    if (!QAccessible::isActive())
+        QSKIP("Qt's accessibility is not active here (offscreen): run by accessibility_events");
+    Program program;
+    frmAttrattori& a = program.attrattori();
+    a.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&a));
+    QVERIFY(fixture::tabTo(a.Pic2));
+    recorded().clear();
+    fixture::type(a.Pic2, {{Qt::Key_Right}, {Qt::Key_End}, {Qt::Key_Right}, {Qt::Key_Up}});
+    QVERIFY2(count(a.Pic2, QAccessible::ValueChanged) == 3, qPrintable(listed()));
+    QCOMPARE(accessible(a.Pic2)->text(QAccessible::Value), QStringLiteral("R = 3,99"));
+}
+
 void TstAccessibility::captionChangesAreTold() {
     if (!QAccessible::isActive())
         QSKIP("Qt's accessibility is not active here (offscreen): run by accessibility_events");

@@ -3,10 +3,12 @@
 
 // The widget of a plot: what reaches the screen after Cls and Refresh,
 // mouse presses in units, border sizes, what the box keeps across repaints
-// and re-shows, and its look on high-density screens. The raster itself is
+// and re-shows, its look on high-density screens, and its keyboard cursor:
+// the keys that move it, the presses from the keyboard, and where it shows. The raster itself is
 // tested on its own surface, without a widget.
 
 #include "child_process.h"
+#include "keyboard.h"
 #include "picture_box.h"
 #include "small_plot.h"
 
@@ -18,7 +20,10 @@
 #include <vector>
 
 using platform::PictureBox;
+using platform::ValueAxis;
 using namespace fixture::small_plot;
+
+using fixture::Keys;
 
 namespace {
 
@@ -39,6 +44,17 @@ struct Boxed {
         window.show();
         return QTest::qWaitForWindowExposed(&window);
     }
+    // Shown, active, and the box focused as Tab would.
+    bool focused() {
+        box->setFocusPolicy(Qt::StrongFocus);
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        box->setFocus(Qt::TabFocusReason);
+        return box->hasFocus();
+    }
+    void type(const Keys& keys) { fixture::type(box, keys); }
     QWidget window;
     PictureBox* box = nullptr;
 };
@@ -130,6 +146,12 @@ private slots:
     void highDensityRepeatsPixels_data();
     void highDensityRepeatsPixels();
     void scaledScreenRepeatsPixels();
+    void cursorKeys_data();
+    void cursorKeys();
+    void keyPressIsTheMousePress_data();
+    void keyPressIsTheMousePress();
+    void cursorShowsOverThePictureOnly();
+    void cursorKeptAcrossClearingAndShowing();
 };
 
 void TstPictureBox::clsAndRefresh() {
@@ -426,6 +448,181 @@ void TstPictureBox::scaledScreenRepeatsPixels() {
                             scaledChildFactor);
     };
     QTRY_COMPARE(onScreenDifference(), QString());
+}
+
+void TstPictureBox::cursorKeys_data() {
+    QTest::addColumn<ValueAxis>("axis");
+    QTest::addColumn<Keys>("keys");
+    QTest::addColumn<QPoint>("cursor"); // on the 40 × 30 client area
+
+    const auto across = ValueAxis::Across;
+    const auto up = ValueAxis::Up;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    QTest::newRow("no key: the middle") << across << Keys{} << QPoint(20, 15);
+    QTest::newRow("Right") << across << Keys{{Qt::Key_Right}} << QPoint(21, 15);
+    QTest::newRow("Left") << across << Keys{{Qt::Key_Left}} << QPoint(19, 15);
+    QTest::newRow("Up") << across << Keys{{Qt::Key_Up}} << QPoint(20, 14);
+    QTest::newRow("Down, on a plot of heights")
+        << up << Keys{{Qt::Key_Down}, {Qt::Key_Down}} << QPoint(20, 17);
+    QTest::newRow("Shift+Right") << across << Keys{{Qt::Key_Right, shift}} << QPoint(30, 15);
+    QTest::newRow("Shift+Up") << up << Keys{{Qt::Key_Up, shift}} << QPoint(20, 5);
+    QTest::newRow("Shift+Left, Shift+Down")
+        << across << Keys{{Qt::Key_Left, shift}, {Qt::Key_Down, shift}} << QPoint(10, 25);
+    QTest::newRow("Page Up across: right") << across << Keys{{Qt::Key_PageUp}} << QPoint(30, 15);
+    QTest::newRow("Page Down across: left") << across << Keys{{Qt::Key_PageDown}} << QPoint(10, 15);
+    QTest::newRow("Page Up on heights: up") << up << Keys{{Qt::Key_PageUp}} << QPoint(20, 5);
+    QTest::newRow("Page Down on heights: down") << up << Keys{{Qt::Key_PageDown}} << QPoint(20, 25);
+    QTest::newRow("Home across: left edge") << across << Keys{{Qt::Key_Home}} << QPoint(0, 15);
+    QTest::newRow("End across: right edge") << across << Keys{{Qt::Key_End}} << QPoint(39, 15);
+    QTest::newRow("Home on heights: bottom edge") << up << Keys{{Qt::Key_Home}} << QPoint(20, 29);
+    QTest::newRow("End on heights: top edge") << up << Keys{{Qt::Key_End}} << QPoint(20, 0);
+    QTest::newRow("held at the left edge")
+        << across << Keys{{Qt::Key_Home}, {Qt::Key_Left}, {Qt::Key_PageDown}} << QPoint(0, 15);
+    QTest::newRow("held at the right edge")
+        << across << Keys{{Qt::Key_Right, shift}, {Qt::Key_Right, shift}, {Qt::Key_Right}}
+        << QPoint(39, 15);
+    QTest::newRow("held at the top edge")
+        << up << Keys{{Qt::Key_End}, {Qt::Key_Up}, {Qt::Key_PageUp}} << QPoint(20, 0);
+    QTest::newRow("held at the bottom edge")
+        << across << Keys{{Qt::Key_Down, shift}, {Qt::Key_Down, shift}, {Qt::Key_Down}}
+        << QPoint(20, 29);
+    QTest::newRow("keypad arrow") << across << Keys{{Qt::Key_Right, Qt::KeypadModifier}}
+                                  << QPoint(21, 15);
+    QTest::newRow("Ctrl+Right, Alt+Up: not the cursor's")
+        << across << Keys{{Qt::Key_Right, Qt::ControlModifier}, {Qt::Key_Up, Qt::AltModifier}}
+        << QPoint(20, 15);
+}
+
+// One pixel per arrow, ten with Shift; Page Up and Down ten and Home and End
+// to the ends along the axis the plot's value grows on; always held inside.
+void TstPictureBox::cursorKeys() {
+    QFETCH(ValueAxis, axis);
+    QFETCH(Keys, keys);
+    QFETCH(QPoint, cursor);
+    Boxed boxed;
+    boxed.box->setCursorMeaning(axis, [](float x, float y) {
+        return QStringLiteral("%1 %2").arg(double(x)).arg(double(y));
+    });
+    QVERIFY(boxed.focused());
+    boxed.type(keys);
+    QCOMPARE(boxed.box->cursorPixel(), cursor);
+    QCOMPARE(boxed.box->cursorIndex(), cursor.y() * smallWidth + cursor.x());
+    // The words are asked of the cursor's place in the box's scale.
+    QCOMPARE(boxed.box->cursorWords(), QStringLiteral("%1 %2").arg(cursor.x()).arg(cursor.y()));
+}
+
+void TstPictureBox::keyPressIsTheMousePress_data() {
+    QTest::addColumn<Keys>("keys"); // the last one presses
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<QPoint>("at"); // the client pixel pressed
+
+    QTest::newRow("Return in the middle") << Keys{{Qt::Key_Return}} << 0 << QPoint(20, 15);
+    QTest::newRow("Space after moves")
+        << Keys{{Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Space}} << 0
+        << QPoint(22, 16);
+    QTest::newRow("keypad Enter at the corner") << Keys{{Qt::Key_End},
+                                                        {Qt::Key_Up, Qt::ShiftModifier},
+                                                        {Qt::Key_Up, Qt::ShiftModifier},
+                                                        {Qt::Key_Enter, Qt::KeypadModifier}}
+                                                << 0 << QPoint(39, 0);
+    QTest::newRow("Shift+Return, Shift given")
+        << Keys{{Qt::Key_Home}, {Qt::Key_Return, Qt::ShiftModifier}} << 1 << QPoint(0, 15);
+}
+
+// A press from the keyboard raises the MouseDown of a left-button press at
+// the cursor, in the box's own scale (a square user scale over 40 × 30), as
+// the mouse does there.
+void TstPictureBox::keyPressIsTheMousePress() {
+    QFETCH(Keys, keys);
+    QFETCH(int, shift);
+    QFETCH(QPoint, at);
+    // A client area of 40 × 30 within the border.
+    Boxed boxed(smallWidth + 2, smallHeight + 2, PictureBox::Border::FlatSingle);
+    boxed.box->setScaleHeight(boxed.box->ScaleWidth());
+    QVERIFY(boxed.focused());
+    QSignalSpy spy(boxed.box, &PictureBox::MouseDown);
+    boxed.type(keys);
+    QCOMPARE(spy.size(), 1);
+    const QList<QVariant> byKey = spy.takeFirst();
+    QCOMPARE(byKey.at(0).toInt(), 1);
+    QCOMPARE(byKey.at(1).toInt(), shift);
+    QCOMPARE(byKey.at(2).toFloat(), static_cast<float>(at.x()));
+    QCOMPARE(byKey.at(3).toFloat(), static_cast<float>(at.y() * 40.0 / 30.0));
+    QTest::mousePress(boxed.box, Qt::LeftButton,
+                      shift == 1 ? Qt::ShiftModifier : Qt::KeyboardModifiers(), at + QPoint(1, 1));
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.takeFirst(), byKey);
+    // Other keys press nothing.
+    QTest::keyClick(boxed.box, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(boxed.box, Qt::Key_A);
+    QCOMPARE(spy.size(), 0);
+}
+
+// The cursor is painted by the widget over the picture while the box has the
+// focus from the keyboard: the surface's image never holds it, a mouse press
+// hides it until the next key, and with the focus it goes.
+void TstPictureBox::cursorShowsOverThePictureOnly() {
+    Boxed boxed;
+    QVERIFY(boxed.show());
+    boxed.box->setFocusPolicy(Qt::StrongFocus);
+    const QImage unfocused = boxed.box->grab().toImage();
+    QVERIFY(boxed.focused());
+    QVERIFY(boxed.box->cursorShown());
+    const QImage focused = boxed.box->grab().toImage();
+    // A cross round the middle, its centre left bare: white arms from 3 to 9
+    // pixels off it, edged in black.
+    int white = 0;
+    for (int y = 0; y < smallHeight; ++y)
+        for (int x = 0; x < smallWidth; ++x) {
+            const QRgb seen = focused.pixel(x, y);
+            const int dx = std::abs(x - 20);
+            const int dy = std::abs(y - 15);
+            const bool along = (dx <= 1 && dy >= 3 && dy <= 9) || (dy <= 1 && dx >= 3 && dx <= 9);
+            if (along && (dx == 0 || dy == 0)) {
+                QCOMPARE(seen, qRgb(255, 255, 255));
+                ++white;
+            } else if (along) {
+                QCOMPARE(seen, qRgb(0, 0, 0));
+            } else {
+                QCOMPARE(seen, unfocused.pixel(x, y));
+            }
+        }
+    QCOMPARE(white, 28);
+    QVERIFY(!boxed.box->holdsDrawing());
+
+    // Over a drawing, the drawing's image stays as drawn.
+    boxed.box->Line(0, 15, 39, 15, ink);
+    const QImage drawn = boxed.box->image();
+    QTest::keyClick(boxed.box, Qt::Key_Left);
+    QCOMPARE(boxed.box->image(), drawn);
+    QVERIFY(boxed.box->grab().toImage() != drawn.convertToFormat(QImage::Format_RGB32));
+
+    // A mouse press gives the focus without the cursor, which the next key shows.
+    boxed.box->clearFocus();
+    QTRY_COMPARE(boxed.box->grab().toImage(), boxed.box->image());
+    QTest::mouseClick(boxed.box, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(boxed.box->hasFocus());
+    QVERIFY(!boxed.box->cursorShown());
+    QCOMPARE(boxed.box->grab().toImage(), boxed.box->image());
+    QCOMPARE(boxed.box->cursorPixel(), QPoint(5, 5));
+    QTest::keyClick(boxed.box, Qt::Key_Right);
+    QVERIFY(boxed.box->cursorShown());
+    QCOMPARE(boxed.box->cursorPixel(), QPoint(6, 5));
+}
+
+// Nothing of the cursor's place is lost when the screen is left and shown
+// again, or the plot cleared.
+void TstPictureBox::cursorKeptAcrossClearingAndShowing() {
+    Boxed boxed;
+    QVERIFY(boxed.focused());
+    boxed.type({{Qt::Key_Home}, {Qt::Key_Up}});
+    const QPoint moved(0, 14);
+    QCOMPARE(boxed.box->cursorPixel(), moved);
+    boxed.box->Cls();
+    boxed.box->Refresh();
+    boxed.window.hide();
+    QVERIFY(boxed.show());
+    QCOMPARE(boxed.box->cursorPixel(), moved);
 }
 
 QTEST_MAIN(TstPictureBox)

@@ -98,6 +98,8 @@ int buildFaultyTable(const QByteArray& fault) {
             commandButton("two", "Due", {0, 300, 900, 300}, bold, red, 2).labelling("one"));
     else if (fault == "link")
         rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, red, 2).asLink());
+    else if (fault == "help")
+        rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, red, 2).asHelp());
     buildScreen(form, {rows, {}});
     return 0;
 }
@@ -204,6 +206,8 @@ void TstScreenLayout::tableFaultsStopTheProgram_data() {
                                          << "two names one, and one of them is missing or no label";
     QTest::newRow("a button as a link") << "link"
                                         << "two is a link and no label";
+    QTest::newRow("a button as help text") << "help"
+                                           << "two is help text and no label";
 }
 
 void TstScreenLayout::tableFaultsStopTheProgram() {
