@@ -57,7 +57,7 @@ export LOCPATH="$work/locale" LANGUAGE=it
 export LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 2>/dev/null
 export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock"
 export ORCA_DEBUG_FILE="$work/log/orca.debug"
-export WITH_ORCA_WORK="$work"
+export WITH_ORCA_WORK="$work" WITH_ORCA_HERE="$root/tests/screen_reader"
 
 xvfb_start with_orca
 export DISPLAY=":$xvfb_display" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -101,12 +101,13 @@ dbus-run-session -- bash -c '
     sleep 0.1
   done
   # Orca will not start beside another Orca of the same user, anywhere on the
-  # machine (and --replace kills every other): in a process namespace of its
-  # own it sees none. It writes its debug file through a full buffer, which
-  # holds the last lines back; to a terminal it writes each line as it comes:
-  # script gives it one and keeps what it writes.
-  "${private_pids[@]}" script -qfec "orca --debug-file=/dev/stdout" "$ORCA_DEBUG_FILE" \
-    </dev/null >/dev/null 2>&1 &
+  # machine: in a process namespace of its own it sees none. Another Orca
+  # started with --replace kills every process named orca: this one is named
+  # otherwise (process_name/). Orca writes its debug file through a full
+  # buffer, which holds the last lines back; to a terminal it writes each line
+  # as it comes: script gives it one and keeps what it writes.
+  PYTHONPATH="$WITH_ORCA_HERE/process_name" "${private_pids[@]}" \
+    script -qfec "orca --debug-file=/dev/stdout" "$ORCA_DEBUG_FILE" </dev/null >/dev/null 2>&1 &
   orca_pid=$!
   pids+=($orca_pid)
   status=0
