@@ -214,7 +214,15 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void PictureBox::focusInEvent(QFocusEvent* event) {
-    cursorByKeys_ = event->reason() != Qt::MouseFocusReason;
+    // The window coming back, or a popup closing, returns the focus as it was.
+    switch (event->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        break;
+    default:
+        cursorByKeys_ = event->reason() != Qt::MouseFocusReason;
+    }
     update();
     QWidget::focusInEvent(event);
 }

@@ -183,7 +183,9 @@ def main():
         # The keyboard cursor starts in the middle: what a press there would choose.
         spoken = pic1.queryText().getText(0, -1)
         check(spoken == "x iniziale 0,5", "Pic1's cursor reads %r" % spoken)
-        pic1.queryValue()
+        # Its value counts the places row by row: the middle of 223 × 221.
+        place = pic1.queryValue().currentValue
+        check(place == 110 * 223 + 111, "Pic1's cursor at place %s" % place)
         wait_for(lambda: pic1.description.startswith("Parabola per R = 3,2"), "the parabola")
         click(pic1, 100, 100)
         wait_for(lambda: "punto di partenza 0,4" in pic1.description, "the start point")

@@ -605,6 +605,10 @@ void TstPictureBox::cursorShowsOverThePictureOnly() {
     QVERIFY(!boxed.box->cursorShown());
     QCOMPARE(boxed.box->grab().toImage(), boxed.box->image());
     QCOMPARE(boxed.box->cursorPixel(), QPoint(5, 5));
+    // The window coming back leaves it so.
+    QFocusEvent windowBack(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(boxed.box, &windowBack);
+    QVERIFY(!boxed.box->cursorShown());
     QTest::keyClick(boxed.box, Qt::Key_Right);
     QVERIFY(boxed.box->cursorShown());
     QCOMPARE(boxed.box->cursorPixel(), QPoint(6, 5));
