@@ -19,6 +19,11 @@ QString startText(float x) {
     return formatNumber(x, QStringLiteral("0.0"));
 }
 
+// Three decimals where several values are listed.
+QString listedValue(double value) {
+    return formatNumber(value, QStringLiteral("0.000"));
+}
+
 QString sentence(const QStringList& parts) {
     QString text = parts.join(QStringLiteral("; "));
     if (!text.isEmpty())
@@ -27,6 +32,30 @@ QString sentence(const QStringList& parts) {
 }
 
 } // namespace
+
+QString spokenValue(double value) {
+    return formatNumber(value, QStringLiteral("0.0000"));
+}
+
+QString describeOutcome(const logistic::CobwebOutcome& outcome) {
+    using Kind = logistic::CobwebOutcome::Kind;
+    switch (outcome.kind) {
+    case Kind::settled:
+        return QStringLiteral("si è fermata su %1").arg(spokenValue(outcome.values.front()));
+    case Kind::cycle: {
+        QStringList values;
+        for (const double v : outcome.values)
+            values << listedValue(v);
+        const QString last = values.takeLast();
+        return QStringLiteral("alterna %1 valori: %2 e %3")
+            .arg(outcome.values.size())
+            .arg(values.join(QStringLiteral(", ")), last);
+    }
+    case Kind::none:
+        break;
+    }
+    return QStringLiteral("nessun ciclo trovato");
+}
 
 QString describeLeftPlot(const LeftPlotDrawing& drawing) {
     QStringList parts;
@@ -47,6 +76,8 @@ QString describeLeftPlot(const LeftPlotDrawing& drawing) {
             parts << QStringLiteral("ragnatela di %1 passi dal punto %2")
                          .arg(drawing.cobwebSteps)
                          .arg(from);
+        if (drawing.cobwebSteps > 0)
+            parts << describeOutcome(logistic::cobwebOutcome(drawing.cobwebValues));
     }
     return parts.isEmpty() ? QStringLiteral("Nessun disegno") : sentence(parts);
 }
@@ -93,10 +124,17 @@ void AttractorPlotsText::startPoint(float x0) {
     pic1_.update();
 }
 
-void AttractorPlotsText::cobwebStep(double r, float from, int step) {
+void AttractorPlotsText::cobwebStep(double r, float from, int step, double value) {
     left_.cobweb = true;
     left_.cobwebFrom = from;
     left_.cobwebSteps = step;
+    auto& values = left_.cobwebValues;
+    if (step == 0)
+        values.clear();
+    else
+        values.push_back(value);
+    if (values.size() > logistic::outcomeWindow)
+        values.erase(values.begin());
     pic1_.update();
     if (step == 0)
         return;
@@ -108,6 +146,10 @@ void AttractorPlotsText::cobwebStep(double r, float from, int step) {
     else
         ++same->count;
     pic2_.update();
+}
+
+logistic::CobwebOutcome AttractorPlotsText::cobwebOutcome() const {
+    return logistic::cobwebOutcome(left_.cobwebValues);
 }
 
 void AttractorPlotsText::diagram() {

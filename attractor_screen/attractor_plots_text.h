@@ -5,6 +5,7 @@
 // What the attractor screen's plots show, as plain values, and the words a
 // screen reader reads for it.
 
+#include "cobweb_outcome.h"
 #include "plot_description.h"
 
 #include <QString>
@@ -19,7 +20,8 @@ struct LeftPlotDrawing {
     float startPoint = 0; // the latest marked
     bool cobweb = false;
     float cobwebFrom = 0;
-    int cobwebSteps = 0; // 0: only its first two segments
+    int cobwebSteps = 0;              // 0: only its first two segments
+    std::vector<double> cobwebValues; // the latest steps', at most logistic::outcomeWindow
 };
 QString describeLeftPlot(const LeftPlotDrawing& drawing);
 
@@ -38,6 +40,11 @@ struct RightPlotDrawing {
 };
 QString describeRightPlot(const RightPlotDrawing& drawing);
 
+// A value of the cobweb, spoken: four decimals, the system's separator.
+QString spokenValue(double value);
+// What the cobweb came to: "si è fermata su …", "alterna 2 valori: … e …",
+// "nessun ciclo trovato".
+QString describeOutcome(const logistic::CobwebOutcome& outcome);
 // What a press at a plot's keyboard cursor would choose, in words: the start
 // point as "x iniziale" shows it, the R as the label on the diagram.
 QString startPointWords(float x0);
@@ -52,8 +59,11 @@ public:
     // Pic1 cleared, then the diagonal and the parabola for r.
     void parabola(double r);
     void startPoint(float x0);
-    // Step 0: a search's first two segments; from step 1 a point on Pic2 too.
-    void cobwebStep(double r, float from, int step);
+    // Step 0: a search's first two segments; from step 1 a point on Pic2 too,
+    // at the step's value.
+    void cobwebStep(double r, float from, int step, double value);
+    // What the cobweb drawn last came to.
+    logistic::CobwebOutcome cobwebOutcome() const;
     // Pic2 back to its picture, then the diagram over it.
     void diagram();
     void chosenR(double r);

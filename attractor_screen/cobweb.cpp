@@ -136,6 +136,6 @@ std::optional<double> CobwebRun::proceed() {
 
 std::nullopt_t CobwebRun::end(SearchEnd how) {
     next_ = Next::nothing;
-    hooks_.ended(how);
+    hooks_.ended(how, search_);
     return std::nullopt;
 }

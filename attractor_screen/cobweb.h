@@ -70,8 +70,8 @@ struct SearchHooks {
     std::function<void(const CobwebSearch&)> stepDrawn;
     // At the end of each drawn step: whether the user asked the search to stop.
     std::function<bool(const CobwebSearch&)> stopRequested;
-    // Once, when the search has ended, with how it ended.
-    std::function<void(SearchEnd)> ended;
+    // Once, when the search has ended, with how it ended and its last step.
+    std::function<void(SearchEnd, const CobwebSearch&)> ended;
 };
 
 // The whole search from start to end, in the parts between its waits: the

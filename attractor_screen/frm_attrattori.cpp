@@ -26,6 +26,10 @@ namespace {
 constexpr QRgb screenBack = qRgb(0, 0, 128);
 
 constexpr float markerRadius = 2.0f;
+
+// A search speaks its value every so many steps: at one step every half
+// second, every five seconds, time enough to hear it out.
+constexpr int spokenStepInterval = 10;
 // The diagram's orange and the green ring that marks a press on it.
 constexpr QRgb diagramOrange = qRgb(255, 180, 0);
 constexpr QRgb pressMarkGreen = qRgb(0, 180, 0);
@@ -102,6 +106,7 @@ void frmAttrattori::CmdInizio_Click() {
         lblRis->setCaption(QString());
         drawDiagonalAndParabola(*Pic1, R);
         plotsText_->parabola(R);
+        announce(Pic1->accessibleDescription());
     };
     if (!(R < 4 && R > 0))
         showMessage(QStringLiteral("Inserire un numero positivo minore di 4"), draw);
@@ -117,26 +122,56 @@ void frmAttrattori::CmdSpirale_Click() {
         return;
     const double r = number_text::parseDecimalText(Text1->text());
     const float from = x0;
-    SearchHooks hooks{[this, r, from](const CobwebSearch& s) {
-                          plotsText_->cobwebStep(r, from, s.stepNumber());
-                          lblRis->setCaption(QStringLiteral("y") +
-                                             number_text::numberToSignedText(int(s.stepNumber())) +
-                                             QStringLiteral(" = ") +
-                                             number_text::numberToSignedText(s.value()));
-                          LblDiff->setCaption(QStringLiteral("delta = ") +
-                                              number_text::numberToSignedText(s.change()));
-                      },
-                      [this](const CobwebSearch&) { return stopFlag == -1; },
-                      [this](SearchEnd how) {
-                          if (how == SearchEnd::attractorFound)
-                              lblAttra->setCaption(QStringLiteral("Attrattore trovato"));
-                      }};
-    plotsText_->cobwebStep(r, from, 0);
+    SearchHooks hooks{
+        [this, r, from](const CobwebSearch& s) {
+            plotsText_->cobwebStep(r, from, s.stepNumber(), s.value());
+            lblRis->setCaption(QStringLiteral("y") +
+                               number_text::numberToSignedText(int(s.stepNumber())) +
+                               QStringLiteral(" = ") + number_text::numberToSignedText(s.value()));
+            LblDiff->setCaption(QStringLiteral("delta = ") +
+                                number_text::numberToSignedText(s.change()));
+            // Every few steps, unless the search ends here and says so.
+            if (s.stepNumber() % spokenStepInterval == 0 && !s.finished(stopFlag == -1))
+                announce(
+                    QStringLiteral("Passo %1: %2").arg(s.stepNumber()).arg(spokenValue(s.value())));
+        },
+        [this](const CobwebSearch&) { return stopFlag == -1; },
+        [this](SearchEnd how, const CobwebSearch& s) {
+            if (how == SearchEnd::attractorFound)
+                lblAttra->setCaption(QStringLiteral("Attrattore trovato"));
+            announce(searchEndText(how, s));
+        }};
+    plotsText_->cobwebStep(r, from, 0, 0);
+    announce(QStringLiteral("Ricerca dell'attrattore per R = %1 dal punto %2")
+                 .arg(number_text::numberToText(r),
+                      number_text::formatNumber(from, QStringLiteral("0.0"))));
     // The run lives as long as its sequence on the stack, which the screen
     // owns, as it owns the plots the run draws on.
     auto run =
         std::make_shared<CobwebRun>(r, from, *Pic1, *Pic2, servicesRandom(), std::move(hooks));
     searches_.start([run] { return run->proceed(); });
+}
+
+QString frmAttrattori::searchEndText(SearchEnd end, const CobwebSearch& search) const {
+    const int step = search.stepNumber();
+    const QString value = spokenValue(search.value());
+    switch (end) {
+    case SearchEnd::attractorFound:
+        return QStringLiteral("Attrattore trovato al passo %1: %2").arg(step).arg(value);
+    case SearchEnd::undrawable:
+        return QStringLiteral("Ricerca interrotta dopo il passo %1: il valore seguente esce dal "
+                              "grafico")
+            .arg(step);
+    case SearchEnd::lastStep:
+        return QStringLiteral("Ricerca finita dopo %1 passi: %2; %3")
+            .arg(step)
+            .arg(value, describeOutcome(plotsText_->cobwebOutcome()));
+    case SearchEnd::stopped:
+        break;
+    }
+    return QStringLiteral("Ricerca fermata al passo %1: %2; %3")
+        .arg(step)
+        .arg(value, describeOutcome(plotsText_->cobwebOutcome()));
 }
 
 void frmAttrattori::CmdStop_Click() {
@@ -147,6 +182,9 @@ void frmAttrattori::CmdStop_Click() {
         CmdStop->setCaption(QStringLiteral("Stop"));
         stopFlag = 0;
     }
+    // The screen reader is told of the focused button's new name, but is
+    // handed the button, not the text.
+    announce(CmdStop->Caption());
 }
 
 void frmAttrattori::Command1_Click() {
@@ -158,6 +196,7 @@ void frmAttrattori::logistica() {
     Pic2->setDrawWidth(1);
     drawBifurcation(*Pic2, diagramOrange);
     plotsText_->diagram();
+    announce(Pic2->accessibleDescription());
 }
 
 void frmAttrattori::Pic1_MouseDown(int, int, float X, float Y) {
@@ -165,6 +204,7 @@ void frmAttrattori::Pic1_MouseDown(int, int, float X, float Y) {
     x0 = logistic::startPointAt(X, Pic1->ScaleWidth());
     Label1->setCaption(number_text::formatNumber(x0, QStringLiteral("0.0")));
     plotsText_->startPoint(x0);
+    announce(startPointWords(x0));
 }
 
 void frmAttrattori::Pic2_MouseDown(int, int, float X, float Y) {
@@ -175,6 +215,7 @@ void frmAttrattori::Pic2_MouseDown(int, int, float X, float Y) {
     plotsText_->chosenR(r);
     Text1->setText(number_text::numberToText(r));
     emit rChosen(number_text::numberToText(r));
+    announce(chosenRWords(r));
 }
 
 void frmAttrattori::lblsito_MouseMove() {

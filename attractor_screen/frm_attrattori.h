@@ -6,6 +6,7 @@
 // the bifurcation diagram and the choice of R on the right one, the site link.
 
 #include "attractor_plots_text.h"
+#include "cobweb.h"
 #include "controls.h"
 #include "form.h"
 #include "line_control.h"
@@ -92,6 +93,8 @@ private:
     platform::ScreenLayout layout();
     // The bifurcation diagram over Pic2's background picture.
     void logistica();
+    // What a screen reader says of a search's end.
+    QString searchEndText(SearchEnd end, const CobwebSearch& search) const;
 
     // What the plots show, in words for a screen reader.
     std::optional<AttractorPlotsText> plotsText_;

@@ -4,6 +4,7 @@
 #include "butterfly_plot_text.h"
 
 #include "number_text.h"
+#include "orbits_parting.h"
 
 #include <QStringList>
 
@@ -42,7 +43,20 @@ QString describeOrbitPlot(const OrbitPlotDrawing& drawing) {
     const QString which = drawing.orbits > static_cast<int>(drawing.last.size())
                               ? QStringLiteral(", le ultime %1: ").arg(drawing.last.size())
                               : QStringLiteral(": ");
-    return count + which + named.join(QStringLiteral(", "));
+    QString text = count + which + named.join(QStringLiteral(", "));
+    if (drawing.last.size() >= 2) {
+        const double a = drawing.last[drawing.last.size() - 2].from;
+        const double b = drawing.last.back().from;
+        const std::optional<std::int16_t> step = logistic::partingStep(a, b);
+        const QString gap = number_text::numberToText(logistic::partingGap);
+        text += step ? QStringLiteral("; le ultime 2 si separano di più di %1 al passo %2")
+                           .arg(gap)
+                           .arg(*step)
+                     : QStringLiteral("; le ultime 2 non si separano di più di %1 in %2 passi")
+                           .arg(gap)
+                           .arg(logistic::orbitSteps);
+    }
+    return text;
 }
 
 ButterflyPlotText::ButterflyPlotText(platform::PictureBox& pic1)

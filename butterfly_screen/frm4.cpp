@@ -81,12 +81,14 @@ void frm4::cmdVai_Click() {
     const double x0 = number_text::parseLeadingNumber(number_text::replaceCommas(txtx0->text()));
     drawOrbit(*pic1, x0);
     plotText_->orbit(pic1->ForeColor(), x0);
+    announce(pic1->accessibleDescription());
 }
 
 void frm4::Command1_Click() {
     pic1->Cls();
     lblpunto->setVisible(false);
     plotText_->cleared();
+    announce(pic1->accessibleDescription());
 }
 
 void frm4::pic1_MouseDown(int, int, float X, float Y) {
@@ -96,4 +98,5 @@ void frm4::pic1_MouseDown(int, int, float X, float Y) {
     pumpEvents();
     lblpunto->setCaption(plots::markerCaption(level));
     lblpunto->setVisible(true);
+    announce(plots::markerWords(level));
 }

@@ -5,12 +5,13 @@
 // The orbit of the logistic map at R = 4, computed in closed form from the
 // start point: step i has the value sin²(2^(i−1) · arccos(1 − 2·x0)).
 
+#include "orbit_value.h"
 #include "surface.h"
 
 #include <cstdint>
 
 // Steps drawn, and pixels between two steps: 63 × 8 = 504 fits the plot.
-constexpr std::int16_t orbitSteps = 63;
+using logistic::orbitSteps;
 constexpr std::int16_t orbitStepWidth = 8;
 
 // Draws the 63 segments of the orbit from x0 in the surface's ForeColor,

@@ -17,6 +17,9 @@
 
 namespace logistic {
 
+// The steps the butterfly screen draws.
+constexpr std::int16_t orbitSteps = 63;
+
 inline double orbitValue(double x0, std::int16_t i) {
     // The factor 2^(i−1) through exp and the logarithm, not as an exact
     // power of two: the last steps depend on its rounding.

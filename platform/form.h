@@ -7,6 +7,8 @@
 // the first time it is shown and reappears where it was afterwards. A screen
 // that is not shown takes no input.
 
+#include "announcer.h"
+
 #include <QRgb>
 #include <QWidget>
 
@@ -27,6 +29,9 @@ public:
     void Show();
     void Hide() { hide(); }
 
+    // Words the screen reader speaks at once, the focus staying where it is.
+    void announce(const QString& text) { announcer_.announce(text); }
+
 protected:
     // A move over the screen's own background, not over a control.
     virtual void Form_MouseMove() {}
@@ -46,6 +51,7 @@ private:
     QSize size_;
     bool placed_ = false;
     std::unique_ptr<InputGate> inputGate_;
+    Announcer announcer_{*this};
 };
 
 } // namespace platform

@@ -70,26 +70,29 @@ void FrmOscilla::Command3_Click() {
 void FrmOscilla::cmdTraccia_Click() {
     txtR->setText(number_text::replaceCommas(txtR->text()));
     R = number_text::parseLeadingNumber(txtR->text());
-    const TraceState after =
-        drawHundredthTrace(*Picture1, R, {lastValue, iterate, red, green, blue}, servicesRandom());
+    const TraceState after = drawHundredthTrace(
+        *Picture1, R, {lastValue, iterate, red, green, blue, {}}, servicesRandom());
     lastValue = after.lastValue;
     iterate = after.iterate;
     red = after.red;
     green = after.green;
     blue = after.blue;
-    plotText_->trace(R);
+    plotText_->trace(R, after.drawn);
+    announce(Picture1->accessibleDescription());
 }
 
 void FrmOscilla::cmdLogistica_Click() {
     Picture1->setDrawWidth(1);
     drawColouredBifurcation(*Picture1);
     plotText_->colouredDiagram();
+    announce(Picture1->accessibleDescription());
 }
 
 void FrmOscilla::Command1_Click() {
     Picture1->Cls();
     lblpunto->setVisible(false);
     plotText_->cleared();
+    announce(Picture1->accessibleDescription());
 }
 
 void FrmOscilla::CmdFine_Click() {
@@ -103,4 +106,6 @@ void FrmOscilla::Picture1_MouseDown(int, int, float X, float Y) {
     lblpunto->setCaption(plots::markerCaption(level));
     cmdTraccia_Click();
     lblpunto->setVisible(true);
+    // Said over the trace's own words, which it interrupts at once.
+    announce(plots::markerWords(level) + QStringLiteral("; ") + Picture1->accessibleDescription());
 }

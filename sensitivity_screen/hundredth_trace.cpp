@@ -23,6 +23,7 @@ std::int16_t randomComponent(numeric::RandomUnits& random) {
 TraceState drawHundredthTrace(canvas::Surface& picture1, double r, TraceState values,
                               numeric::RandomUnits& random) {
     double x0 = firstStartPoint;
+    values.drawn = {};
     do {
         const double previousValue = values.lastValue;
         values.iterate = logistic::hundredthIterate(r, x0);
@@ -41,9 +42,10 @@ TraceState drawHundredthTrace(canvas::Surface& picture1, double r, TraceState va
         if (numeric::toSingle(numeric::roundHalfEven(w * x0), x1) &&
             numeric::toSingle(logistic::valueRow(h, previousValue), y1) &&
             numeric::toSingle(numeric::roundHalfEven((1.0 / w + x0) * w), x2) &&
-            numeric::toSingle(logistic::valueRow(h, values.iterate), y2))
+            numeric::toSingle(logistic::valueRow(h, values.iterate), y2)) {
             picture1.Line(x1, y1, x2, y2);
-        else
+            values.drawn.add(values.iterate);
+        } else
             values.lastValue = previousValue;
 
         x0 = x0 + 1.0 / static_cast<double>(picture1.ScaleWidth());

@@ -8,6 +8,7 @@
 
 #include "random_units.h"
 #include "surface.h"
+#include "value_range.h"
 
 #include <cstdint>
 
@@ -20,6 +21,7 @@ struct TraceState {
     std::int16_t red = 0;
     std::int16_t green = 0;
     std::int16_t blue = 0;
+    logistic::ValueRange drawn; // of the values this trace drew, set anew by each
 };
 
 // Draws the trace for r from the state a previous trace left, with Line in

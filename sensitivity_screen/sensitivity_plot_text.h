@@ -6,6 +6,7 @@
 // screen reader reads for it.
 
 #include "plot_description.h"
+#include "value_range.h"
 
 #include <QString>
 
@@ -13,6 +14,7 @@ struct TracePlotDrawing {
     bool colouredDiagram = false;
     int traces = 0; // drawn over each other since the plot was last cleared
     double lastR = 0;
+    logistic::ValueRange lastRange; // of the values the last trace drew
 };
 QString describeTracePlot(const TracePlotDrawing& drawing);
 
@@ -26,7 +28,7 @@ class SensitivityPlotText {
 public:
     explicit SensitivityPlotText(platform::PictureBox& picture1);
 
-    void trace(double r);
+    void trace(double r, const logistic::ValueRange& drawn);
     void colouredDiagram();
     void cleared();
 

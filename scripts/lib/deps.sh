@@ -19,12 +19,17 @@ attrattori_build_packages=(
 # the real-window and projector-action tests an X server of their own, a hand
 # on the mouse and keys, the real clipboard, and the X headers of a helper;
 # and for the accessibility tests a private D-Bus session, the accessibility
-# bus and the client library a screen reader reads the tree with.
+# bus and the client library a screen reader reads the tree with; and for the
+# screen-reader test the real screen reader, a window manager, and the speech
+# server with its espeak-ng module and libao, whose null driver swallows the
+# sound.
 attrattori_test_packages=(
   desktop-file-utils appstream
   dpkg-dev file lintian
   xvfb xdotool xclip libx11-dev
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi
+  orca openbox speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
+  espeak-ng libao4
   # The orbit's values and the elementary functions built for Windows and for
   # the browser with those targets' own compilers and C libraries, and run
   # under Wine and node (tests/targets/).

@@ -210,7 +210,7 @@ def main():
         sensitivity = showing(sensitivity_caption)
         press(sensitivity, "Traccia")
         picture1 = control(sensitivity, "Valore al centesimo passaggio", PLOT)
-        wait_for(lambda: picture1.description == "Traccia per R = 3,57", "the trace")
+        wait_for(lambda: picture1.description.startswith("Traccia per R = 3,57, valori da"), "the trace")
         press(sensitivity, "Logistica")
         wait_for(lambda: "a colori" in picture1.description, "the coloured diagram")
         click(picture1, 300, 184)

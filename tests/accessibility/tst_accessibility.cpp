@@ -8,6 +8,7 @@
 // only where Qt's accessibility is active (run under the accessibility bus
 // by accessibility_events); offscreen those tests are skipped.
 
+#include "announcer.h"
 #include "default_locale.h"
 #include "fake_services.h"
 #include "frm4.h"
@@ -157,6 +158,8 @@ private slots:
     void descriptions_data();
     void descriptions();
     void descriptionsForgetADrawingGoneWithTheScreen();
+    void announcements_data();
+    void announcements();
     void messageBoxIsAnAlert();
     void focusedPlotOrOptionIsRinged_data();
     void focusedPlotOrOptionIsRinged();
@@ -564,11 +567,32 @@ void TstAccessibility::descriptions_data() {
         parabola(p, "3,2");
         p.attrattori().Pic1_MouseDown(1, 0, 100, 50);
     }) << "Parabola per R = 3,2 con la diagonale; punto di partenza 0,4";
-    QTest::newRow("cobweb") << Screen::Attractor << "Pic1" << Lesson([=](Program& p) {
-        parabola(p, "3,2");
-        p.attrattori().Pic1_MouseDown(1, 0, 100, 50);
-        p.search(12);
-    }) << "Parabola per R = 3,2 con la diagonale; ragnatela di 12 passi dal punto 0,4";
+    QTest::newRow("cobweb")
+        << Screen::Attractor << "Pic1" << Lesson([=](Program& p) {
+               parabola(p, "3,2");
+               p.attrattori().Pic1_MouseDown(1, 0, 100, 50);
+               p.search(12);
+           })
+        << "Parabola per R = 3,2 con la diagonale; ragnatela di 12 passi dal punto 0,4; nessun "
+           "ciclo trovato";
+    QTest::newRow("cobweb's 2-cycle")
+        << Screen::Attractor << "Pic1" << Lesson([=](Program& p) {
+               parabola(p, "3,2");
+               p.attrattori().Pic1_MouseDown(1, 0, 100, 50);
+               p.search(40);
+           })
+        << "Parabola per R = 3,2 con la diagonale; ragnatela di 40 passi dal punto 0,4; alterna 2 "
+           "valori: 0,513 e 0,799";
+    // 22 / 223: the search ends by itself at step 32.
+    QTest::newRow("cobweb settled")
+        << Screen::Attractor << "Pic1" << Lesson([=](Program& p) {
+               parabola(p, "2,5");
+               p.attrattori().Pic1_MouseDown(1, 0, 22, 50);
+               p.attrattori().CmdSpirale_Click();
+               p.fake.runWaits();
+           })
+        << "Parabola per R = 2,5 con la diagonale; ragnatela di 32 passi dal punto 0,1; si è "
+           "fermata su 0,6000";
     // Read during the first wait, when only the first two segments are drawn.
     QTest::newRow("cobweb's first segments")
         << Screen::Attractor << "Pic1" << Lesson([=](Program& p) {
@@ -590,7 +614,7 @@ void TstAccessibility::descriptions_data() {
                p.attrattori().Pic1_MouseDown(1, 0, 200, 50);
            })
         << "Punto di partenza 0,9; ragnatela di 1 "
-           "passo dal punto 0,4";
+           "passo dal punto 0,4; nessun ciclo trovato";
     QTest::newRow("parabola again clears the cobweb")
         << Screen::Attractor << "Pic1" << Lesson([=](Program& p) {
                parabola(p, "3,2");
@@ -625,7 +649,10 @@ void TstAccessibility::descriptions_data() {
     QTest::newRow("trace") << Screen::Sensitivity << "Picture1" << Lesson([](Program& p) {
         p.attrattori().Pic2_MouseDown(1, 0, 252, 100);
         p.oscilla().cmdTraccia_Click();
-    }) << "Traccia per R = 3,57";
+    }) << "Traccia per R = 3,57, valori da 0,34 a 0,89";
+    QTest::newRow("trace at R = 2") << Screen::Sensitivity << "Picture1"
+                                    << Lesson([](Program& p) { p.oscilla().cmdTraccia_Click(); })
+                                    << "Traccia per R = 2, ogni valore 0,50";
     QTest::newRow("traces and the coloured diagram")
         << Screen::Sensitivity << "Picture1" << Lesson([](Program& p) {
                p.oscilla().cmdTraccia_Click();
@@ -633,7 +660,8 @@ void TstAccessibility::descriptions_data() {
                p.oscilla().txtR->setText("3,9");
                p.oscilla().Picture1_MouseDown(1, 0, 100, 100);
            })
-        << "Diagramma di biforcazione a colori; 2 tracce, l'ultima per R = 3,9";
+        << "Diagramma di biforcazione a colori; 2 tracce, l'ultima per R = 3,9, valori da 0,10 a "
+           "0,97";
     QTest::newRow("Cancella") << Screen::Sensitivity << "Picture1" << Lesson([](Program& p) {
         p.oscilla().cmdTraccia_Click();
         p.oscilla().cmdLogistica_Click();
@@ -642,12 +670,15 @@ void TstAccessibility::descriptions_data() {
 
     QTest::newRow("pic1 at start")
         << Screen::Butterfly << "pic1" << Lesson([](Program&) {}) << "Nessuna orbita";
-    QTest::newRow("two orbits") << Screen::Butterfly << "pic1" << Lesson([](Program& p) {
-        p.farfalla().cmdVai_Click();
-        p.farfalla().optVerde->setChecked(true);
-        p.farfalla().txtx0->setText("0,1231");
-        p.farfalla().cmdVai_Click();
-    }) << "2 orbite: rosso da 0,123, verde da 0,1231";
+    QTest::newRow("two orbits")
+        << Screen::Butterfly << "pic1" << Lesson([](Program& p) {
+               p.farfalla().cmdVai_Click();
+               p.farfalla().optVerde->setChecked(true);
+               p.farfalla().txtx0->setText("0,1231");
+               p.farfalla().cmdVai_Click();
+           })
+        << "2 orbite: rosso da 0,123, verde da 0,1231; le ultime 2 si separano di più di 0,1 al "
+           "passo 10";
     QTest::newRow("a start point that draws nothing")
         << Screen::Butterfly << "pic1" << Lesson([](Program& p) {
                p.farfalla().optBlu->setChecked(true);
@@ -656,14 +687,17 @@ void TstAccessibility::descriptions_data() {
                p.farfalla().cmdVai_Click();
            })
         << "1 orbita: blu da 0,123";
-    QTest::newRow("many orbits") << Screen::Butterfly << "pic1" << Lesson([](Program& p) {
-        for (QRadioButton* option :
-             {p.farfalla().optRosso, p.farfalla().optGiallo, p.farfalla().optBlu,
-              p.farfalla().optVerde, p.farfalla().optRosso, p.farfalla().optGiallo}) {
-            option->setChecked(true);
-            p.farfalla().cmdVai_Click();
-        }
-    }) << "6 orbite, le ultime 4: blu da 0,123, verde da 0,123, rosso da 0,123, giallo da 0,123";
+    QTest::newRow("many orbits")
+        << Screen::Butterfly << "pic1" << Lesson([](Program& p) {
+               for (QRadioButton* option :
+                    {p.farfalla().optRosso, p.farfalla().optGiallo, p.farfalla().optBlu,
+                     p.farfalla().optVerde, p.farfalla().optRosso, p.farfalla().optGiallo}) {
+                   option->setChecked(true);
+                   p.farfalla().cmdVai_Click();
+               }
+           })
+        << "6 orbite, le ultime 4: blu da 0,123, verde da 0,123, rosso da 0,123, giallo da 0,123; "
+           "le ultime 2 non si separano di più di 0,1 in 63 passi";
     QTest::newRow("Cancella on the butterfly screen")
         << Screen::Butterfly << "pic1" << Lesson([](Program& p) {
                p.farfalla().cmdVai_Click();
@@ -691,6 +725,105 @@ void TstAccessibility::descriptions() {
 
 // A screen shown again shows its plots erased, and their descriptions say so;
 // drawn again, they tell only of the new drawing.
+void TstAccessibility::announcements_data() {
+    QTest::addColumn<Lesson>("lesson");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("parabola") << Lesson([](Program& p) {
+        p.attrattori().Text1->setText("3,2");
+        p.attrattori().CmdInizio_Click();
+    }) << QStringList{"Parabola per R = 3,2 con la diagonale"};
+    QTest::newRow("start point and R chosen") << Lesson([](Program& p) {
+        p.attrattori().Pic1_MouseDown(1, 0, 100, 50);
+        p.attrattori().Pic2_MouseDown(1, 0, 252, 100);
+    }) << QStringList{"x iniziale 0,4", "R = 3,57"};
+    QTest::newRow("diagram") << Lesson([](Program& p) { p.attrattori().Command1_Click(); })
+                             << QStringList{"Diagramma di biforcazione disegnato"};
+    QTest::newRow("Stop, Riprendi") << Lesson([](Program& p) {
+        p.attrattori().CmdStop_Click();
+        p.attrattori().CmdStop_Click();
+    }) << QStringList{"Riprendi", "Stop"};
+    // 22 / 223 at R = 2.5: 32 steps, then the attractor.
+    QTest::newRow("search finds the attractor") << Lesson([](Program& p) {
+        p.attrattori().Text1->setText("2,5");
+        p.attrattori().Pic1_MouseDown(1, 0, 22, 50);
+        p.attrattori().CmdSpirale_Click();
+        p.fake.runWaits();
+    }) << QStringList{"x iniziale 0,1",   "Ricerca dell'attrattore per R = 2,5 dal punto 0,1",
+                      "Passo 10: 0,5999", "Passo 20: 0,6000",
+                      "Passo 30: 0,6000", "Attrattore trovato al passo 32: 0,6000"};
+    QTest::newRow("search stopped") << Lesson([](Program& p) {
+        p.attrattori().Text1->setText("3,2");
+        p.attrattori().Pic1_MouseDown(1, 0, 100, 50);
+        p.search(12);
+    }) << QStringList{"x iniziale 0,4",
+                      "Ricerca dell'attrattore per R = 3,2 dal punto 0,4",
+                      "Passo 10: 0,5131",
+                      "Riprendi",
+                      "Ricerca fermata al passo 12: 0,5130; nessun ciclo trovato",
+                      "Stop"};
+    // Every tenth step, on the same side of the 2-cycle.
+    QStringList fullSearch{"x iniziale 0,4", "Ricerca dell'attrattore per R = 3,2 dal punto 0,4",
+                           "Passo 10: 0,5131"};
+    for (int step = 20; step < 399; step += 10)
+        fullSearch << QStringLiteral("Passo %1: 0,5130").arg(step);
+    fullSearch << "Ricerca finita dopo 399 passi: 0,7995; alterna 2 valori: 0,513 e 0,799";
+    QTest::newRow("search of 399 steps") << Lesson([](Program& p) {
+        p.attrattori().Text1->setText("3,2");
+        p.attrattori().Pic1_MouseDown(1, 0, 100, 50);
+        p.attrattori().CmdSpirale_Click();
+        p.fake.runWaits();
+    }) << fullSearch;
+    QTest::newRow("search stopped before its first step")
+        << Lesson([](Program& p) { p.search(1); })
+        << QStringList{"Ricerca dell'attrattore per R = 2 dal punto 0,0", "Riprendi",
+                       "Attrattore trovato al passo 1: 0,0000", "Stop"};
+
+    QTest::newRow("trace") << Lesson([](Program& p) { p.oscilla().cmdTraccia_Click(); })
+                           << QStringList{"Traccia per R = 2, ogni valore 0,50"};
+    QTest::newRow("marker on the trace")
+        << Lesson([](Program& p) { p.oscilla().Picture1_MouseDown(1, 0, 100, 184); })
+        << QStringList{"Traccia per R = 2, ogni valore 0,50",
+                       "altezza 0,50; Traccia per R = 2, ogni valore 0,50"};
+    QTest::newRow("coloured diagram, Cancella") << Lesson([](Program& p) {
+        p.oscilla().cmdLogistica_Click();
+        p.oscilla().Command1_Click();
+    }) << QStringList{"Diagramma di biforcazione a colori", "Nessun disegno"};
+
+    QTest::newRow("two orbits, the marker, Cancella")
+        << Lesson([](Program& p) {
+               p.farfalla().cmdVai_Click();
+               p.farfalla().txtx0->setText("0,1231");
+               p.farfalla().cmdVai_Click();
+               p.farfalla().pic1_MouseDown(1, 0, 10, 170);
+               p.farfalla().Command1_Click();
+           })
+        << QStringList{"1 orbita: rosso da 0,123",
+                       "2 orbite: rosso da 0,123, rosso da 0,1231; le ultime 2 si separano di più "
+                       "di 0,1 al passo 10",
+                       "altezza 0,50", "Nessuna orbita"};
+}
+
+// What each action says at once to a screen reader, in order, whatever has
+// the focus.
+void TstAccessibility::announcements() {
+    QFETCH(Lesson, lesson);
+    QFETCH(QStringList, expected);
+
+    Program program;
+    QStringList heard;
+    for (QWidget* screen :
+         {static_cast<QWidget*>(&program.attrattori()), static_cast<QWidget*>(&program.oscilla()),
+          static_cast<QWidget*>(&program.farfalla())}) {
+        auto* announcer = screen->findChild<platform::Announcer*>();
+        QVERIFY(announcer);
+        connect(announcer, &platform::Announcer::announced,
+                [&heard](const QString& text) { heard << text; });
+    }
+    lesson(program);
+    QCOMPARE(heard, expected);
+}
+
 void TstAccessibility::descriptionsForgetADrawingGoneWithTheScreen() {
     Program program;
     frmAttrattori& attrattori = program.attrattori();
@@ -861,14 +994,19 @@ void TstAccessibility::captionChangesAreTold() {
 }
 
 // A diagram tells nothing while it draws, and once when it is done: its
-// plot's new description.
+// plot's new description, then its screen's announcement of it.
 void TstAccessibility::diagramsTellOnceWhenDone() {
     if (!QAccessible::isActive())
         QSKIP("Qt's accessibility is not active here (offscreen): run by accessibility_events");
     Program program;
-    const auto only = [](QObject* plot) {
-        const bool once = recorded().size() == 1 && recorded().front().object == plot &&
-                          recorded().front().type == QAccessible::DescriptionChanged;
+    const auto announced = [](const Recorded& e) {
+        return qobject_cast<platform::Announcer*>(e.object) != nullptr &&
+               e.type == QAccessible::ObjectShow;
+    };
+    const auto only = [&](QObject* plot) {
+        const bool once = recorded().size() == 2 && recorded().front().object == plot &&
+                          recorded().front().type == QAccessible::DescriptionChanged &&
+                          announced(recorded().back());
         if (!once)
             qWarning("told: %s", qPrintable(listed()));
         return once;
@@ -878,8 +1016,8 @@ void TstAccessibility::diagramsTellOnceWhenDone() {
     a.Command1_Click();
     QVERIFY(only(a.Pic2));
     recorded().clear();
-    a.Command1_Click(); // the same diagram again: nothing new to tell
-    QVERIFY(recorded().empty());
+    a.Command1_Click(); // the same diagram again: no new description, but the button says it drew
+    QVERIFY(recorded().size() == 1 && announced(recorded().front()));
     FrmOscilla& o = program.oscilla();
     recorded().clear();
     o.cmdLogistica_Click();

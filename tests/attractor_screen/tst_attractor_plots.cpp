@@ -95,7 +95,7 @@ struct SearchRun {
                     runawayLoop = ++stopChecks > runaway;
                     return runawayLoop || s.stepNumber() == stopAtStep;
                 },
-                [this](SearchEnd how) {
+                [this](SearchEnd how, const CobwebSearch&) {
                     ends.push_back(how);
                     ranOut = how == SearchEnd::undrawable;
                 }};

@@ -10,6 +10,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -167,6 +168,19 @@ void TstSensitivityPlots::traceGeometry() {
     // The value carried to the next trace is the one the last segment ended on.
     QCOMPARE(static_cast<float>(plotHeight - std::nearbyint(plotHeight * values.lastValue)),
              lines.back().y2);
+    // The range a screen reader is told spans the rows the segments end on.
+    QVERIFY(!values.drawn.empty);
+    float highestRow = plotHeight, lowestRow = 0;
+    for (const Recorded& line : lines) {
+        highestRow = std::min(highestRow, line.y2);
+        lowestRow = std::max(lowestRow, line.y2);
+    }
+    QCOMPARE(static_cast<float>(plotHeight - std::nearbyint(plotHeight * values.drawn.high)),
+             highestRow);
+    QCOMPARE(static_cast<float>(plotHeight - std::nearbyint(plotHeight * values.drawn.low)),
+             lowestRow);
+    if (r == 2.0)
+        QCOMPARE(values.drawn.low, values.drawn.high); // every value 0.5
 }
 
 void TstSensitivityPlots::traceColoursFollowTheSequence() {
@@ -224,6 +238,7 @@ void TstSensitivityPlots::traceUnplaceableValues() {
     const std::vector<Recorded> lines = surface.of(Recorded::Op::Line);
     QCOMPARE(!lines.empty(), someDrawn);
     QCOMPARE(lines.size() < 569, someSkipped);
+    QCOMPARE(!values.drawn.empty, someDrawn);
     // Every column still takes its colour, so the sequence stays aligned.
     QCOMPARE(surface.of(Recorded::Op::ForeColor).size(), std::size_t{569});
     numeric::UnitRandom sequence;

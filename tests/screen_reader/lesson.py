@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Autori di Attrattori
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The README's typical lesson as a blind student does it: keys only, through
+xdotool, with Orca speaking. Each step waits for what Orca must say, read from
+the SPEECH OUTPUT lines of its debug file, and fails with what it did say.
+Runs beside Orca started by with_orca.sh.
+    lesson.py PROGRAM
+Prints each step's keys and Orca's words."""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{", re.S)
+
+
+class Orca:
+    """What Orca has said, from its debug file, as it grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.utterances = []
+        self.read_to = 0  # characters of the file parsed
+        self.heard_to = 0  # utterances already matched by a step
+
+    def refresh(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+        except FileNotFoundError:
+            return
+        # Only whole utterances: one may still be half written.
+        last = text.rfind("SPEECH OUTPUT:", self.read_to)
+        end = text.find("{", last) if last >= 0 else -1
+        if end < 0:
+            end = last if last >= 0 else len(text)
+        for match in SPEECH.finditer(text, self.read_to, end + 1):
+            self.utterances.append(match.group(1).replace("\r", "").replace("\n", " ").strip())
+            self.read_to = match.end()
+
+    def wait_for(self, pattern, timeout):
+        """The first utterance from here on that matches; all before it are
+        passed over. Fails after timeout seconds."""
+        wanted = re.compile(pattern)
+        deadline = time.monotonic() + timeout
+        while True:
+            self.refresh()
+            for i in range(self.heard_to, len(self.utterances)):
+                if wanted.search(self.utterances[i]):
+                    said = self.utterances[self.heard_to:i + 1]
+                    self.heard_to = i + 1
+                    return said
+            if time.monotonic() > deadline:
+                said = self.utterances[self.heard_to:]
+                raise AssertionError("Orca did not say /%s/ within %d s; it said: %s"
+                                     % (pattern, timeout, said))
+            time.sleep(0.1)
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True, timeout=20)
+        time.sleep(0.35)
+
+
+def typed(text):
+    subprocess.run(["xdotool", "type", "--delay", "120", text], check=True, timeout=20)
+    time.sleep(0.3)
+
+
+def main():
+    program = sys.argv[1]
+    orca = Orca(os.environ["ORCA_DEBUG_FILE"])
+    steps = []
+
+    def step(what, pressed, pattern, timeout=15):
+        if pressed:
+            for action in pressed:
+                if action.startswith("type:"):
+                    typed(action[len("type:"):])
+                else:
+                    keys(action)
+        said = orca.wait_for(pattern, timeout)
+        steps.append((what, " ".join(pressed), said))
+        print("%.1f s | %s | %s | %s" % (time.monotonic() - began, what,
+                                         " ".join(pressed) or "(none)", " / ".join(said)),
+              flush=True)
+
+    orca.wait_for(r"^Lettore schermo attivo", 60)
+    began = time.monotonic()
+    app = subprocess.Popen([program])
+    try:
+        step("start-up", [], r"^Traccia attrattori pulsante", 30)
+        step("y= 5 typed", ["Tab", "Tab", "Tab", "ctrl+a", "type:5"], r"^5$")
+        step("the warning for y= 5", ["Tab", "space"],
+             r"Inserire un numero positivo minore di 4")
+        step("the warning closed, the parabola drawn anyway", ["Return"],
+             r"^notifica Parabola per R = 5 con la diagonale")
+        step("type 3,2, Disegna parabola",
+             ["shift+Tab", "ctrl+a", "type:3,2", "Tab", "space"],
+             r"^notifica Parabola per R = 3,2 con la diagonale")
+        step("to the left plot", ["shift+Tab", "shift+Tab", "shift+Tab"],
+             r"^Parabola e diagonale")
+        step("its cursor to x = 0,4", ["Home"] + ["Page_Up"] * 10, r"^x iniziale 0,4$")
+        step("the start point chosen", ["Return"], r"^notifica x iniziale 0,4")
+        step("Cerca attrattore", ["Tab", "Tab", "Tab", "Tab", "space"],
+             r"^notifica Ricerca dell'attrattore per R = 3,2 dal punto 0,4")
+        step("the search goes on", [], r"^notifica Passo 10: 0,\d{4}")
+        step("and on", [], r"^notifica Passo 20: 0,\d{4}")
+        step("Stop", ["Tab", "Tab", "space"], r"^notifica Riprendi")
+        step("the search's end by Stop", [],
+             r"^notifica Ricerca fermata al passo 2\d: 0,\d{4}; alterna 2 valori: 0,513 e 0,799")
+        step("Riprendi", ["space"], r"^notifica Stop")
+        step("type 2,5, Disegna parabola",
+             ["shift+Tab"] * 4 + ["ctrl+a", "type:2,5", "Tab", "space"],
+             r"^notifica Parabola per R = 2,5 con la diagonale")
+        step("Cerca attrattore again", ["Tab", "space"],
+             r"^notifica Ricerca dell'attrattore per R = 2,5 dal punto 0,4")
+        step("the attractor found", [], r"^notifica Attrattore trovato al passo \d+: 0,6000", 60)
+        step("Disegna Logistica", ["Tab", "space"],
+             r"^notifica Diagramma di biforcazione disegnato", 60)
+        step("to the diagram", ["shift+Tab"] * 4, r"^Diagramma di biforcazione")
+        step("its cursor to R = 3,57", ["Home"] + ["Page_Up"] * 25 + ["Right", "Right"],
+             r"R = 3,57")
+        step("R chosen", ["Return"], r"^notifica R = 3,57")
+        step("Traccia attrattori", ["shift+Tab", "shift+Tab", "space"],
+             r"Ricerca della sensibilità|Sensibilità|dal sito")
+        step("R carried to the second screen", ["Tab", "Tab", "Tab"], r"3,57")
+        step("Traccia", ["Tab", "space"],
+             r"^notifica Traccia per R = 3,57, valori da 0,\d\d a 0,\d\d", 30)
+        step("to the trace, its cursor to height 0,50",
+             ["shift+Tab", "shift+Tab", "End"] + ["Page_Down"] * 18 + ["Down"] * 4,
+             r"^punto di partenza 0,50, altezza 0,50$")
+        step("the marker placed", ["Return"],
+             r"^notifica altezza 0,50; 2 tracce, l'ultima per R = 3,57, valori da", 30)
+        step("Effetto farfalla", ["Tab"] * 5 + ["space"], r"Effetto farfalla - dal sito")
+        step("VAI", ["Tab", "Tab", "space"], r"^notifica 1 orbita: rosso da 0,123\.$")
+        step("a second start point", ["Tab", "Tab", "Tab", "ctrl+a", "type:0,1231"], r"^1$")
+        step("VAI again", ["shift+Tab", "shift+Tab", "shift+Tab", "space"],
+             r"^notifica 2 orbite: rosso da 0,123, rosso da 0,1231; le ultime 2 si separano "
+             r"di più di 0,1 al passo 10")
+    finally:
+        app.terminate()
+        try:
+            app.wait(10)
+        except subprocess.TimeoutExpired:
+            app.kill()
+    print("screen_reader: the lesson was heard in %d steps" % len(steps))
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except AssertionError as failure:
+        print("screen_reader: %s" % failure, file=sys.stderr)
+        sys.exit(1)
