@@ -27,6 +27,14 @@ attrattori_test_packages=(
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi
 )
 
+# To build the Windows installer (scripts/windows) and to test it under Wine:
+# the cross-compiler with POSIX threads, Wine with its 64-bit loader and
+# NSIS. Qt for Windows is built from Debian's source, which dpkg-dev unpacks
+# (scripts/lib/windows_qt.sh).
+attrattori_windows_packages=(
+  g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev
+)
+
 attrattori_install_missing() {
   local wanted=("$@") missing=() pkg
   for pkg in "${wanted[@]}"; do
