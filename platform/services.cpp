@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -41,6 +42,8 @@ int waitMilliseconds(double seconds) {
     return ms < longest ? static_cast<int>(ms) : std::numeric_limits<int>::max();
 }
 
+constexpr qint64 nsPerMs = 1000000;
+
 class RealServices final : public Services {
 public:
     float randomUnit() override { return generator.next(); }
@@ -48,19 +51,32 @@ public:
     void pumpEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
     void wait(double seconds) override {
-        // Sleeps in a local event loop until a precise single-shot timer on
-        // the monotonic clock fires; handlers that arrive meanwhile run
-        // inside it, and a wait started by one of them finishes first.
+        // Sleeps in a local event loop until a precise single-shot timer
+        // fires; handlers that arrive meanwhile run inside it, and a wait
+        // started by one of them finishes first. Windows' precise timers
+        // count on a clock of their own and may fire a millisecond before
+        // the monotonic clock has reached the interval: the wait then sleeps
+        // again for what is left, so that it never ends early.
+        const std::chrono::milliseconds interval(waitMilliseconds(seconds));
+        const QDeadlineTimer deadline(interval, Qt::PreciseTimer);
         QEventLoop loop;
         QTimer timer;
         timer.setTimerType(Qt::PreciseTimer);
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(std::chrono::milliseconds(waitMilliseconds(seconds)));
+        timer.start(interval);
         // Events already pending run even when the interval is zero.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (timer.isActive())
-            loop.exec();
+        for (;;) {
+            if (timer.isActive()) {
+                loop.exec();
+                continue;
+            }
+            const qint64 leftNs = deadline.remainingTimeNSecs();
+            if (leftNs <= 0)
+                return;
+            timer.start(std::chrono::milliseconds((leftNs + nsPerMs - 1) / nsPerMs));
+        }
     }
 
     void showMessage(const QString& text) override {
