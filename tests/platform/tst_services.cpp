@@ -186,10 +186,14 @@ void TstServices::waitLastsItsIntervalAndRunsHandlers() {
 void TstServices::nestedWaitFinishesFirst() {
     QStringList returns;
     QElapsedTimer clock;
-    qint64 innerMs = 0;
+    qint64 innerStartMs = 0;
+    qint64 innerEndMs = 0;
+    // The handler's own start is measured: the coarse timer that starts it
+    // may fire a little early or late.
     QTimer::singleShot(10, [&] {
+        innerStartMs = clock.elapsed();
         platform::waitSeconds(0.2);
-        innerMs = clock.elapsed();
+        innerEndMs = clock.elapsed();
         returns << QStringLiteral("inner");
     });
     clock.start();
@@ -197,8 +201,10 @@ void TstServices::nestedWaitFinishesFirst() {
     const qint64 outerMs = clock.elapsed();
     returns << QStringLiteral("outer");
     QCOMPARE(returns, (QStringList{"inner", "outer"}));
-    QVERIFY2(innerMs >= 210, qPrintable(QString::number(innerMs)));
-    QVERIFY(outerMs >= innerMs);
+    QVERIFY2(innerEndMs - innerStartMs >= 200,
+             qPrintable(QStringLiteral("%1 to %2").arg(innerStartMs).arg(innerEndMs)));
+    QVERIFY(innerEndMs > 50);
+    QVERIFY(outerMs >= innerEndMs);
 }
 
 // A handler that pumps events after leaving another such event behind, as
