@@ -34,6 +34,8 @@ attrattori_test_packages=(
 attrattori_windows_packages=(
   g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev
 )
+# The Windows tests take their screenshots and compare them with ImageMagick.
+attrattori_windows_test_packages=(imagemagick)
 
 attrattori_install_missing() {
   local wanted=("$@") missing=() pkg
