@@ -8,8 +8,9 @@
 # with xdotool through the Start-menu entry, each screen compared with the
 # Linux program driven the same way (the plots pixel for pixel, the rest
 # counted); the warning box, the link through the desktop's URL handler and
-# FINE with status 0; "Schermo grande" at twice the size; and a silent
-# uninstall after which the prefix holds what it held before.
+# FINE with status 0; a start without DISPLAY, as on Windows; "Schermo
+# grande" at twice the size; and a silent uninstall after which the prefix
+# holds what it held before.
 #   installer.sh SETUP.exe LINUX_PROGRAM SITE_URL WORK_FOLDER
 set -euo pipefail
 setup="$(realpath "$1")"
@@ -265,6 +266,17 @@ for screen in start attractor sensitivity butterfly; do
   echo "$name: $screen screen: plots AE $plot_ae ($plot_report ); the rest: $rest of $total pixels differ"
   [ "$plot_ae" -eq 0 ] || differing_plots=$((differing_plots + 1))
 done
+
+# Windows sets no DISPLAY: started without it in its environment (Wine's X
+# driver keeps its own), the program still shows its start screen.
+wine cmd /c 'set DISPLAY=&& start "" /wait "C:\Program Files\Attrattori\attrattori.exe"' \
+  >"$work/no-display.log" 2>&1 &
+no_display_pid=$!
+click "$attrattori" 108 436    # FINE
+status=0
+wait "$no_display_pid" || status=$?
+[ "$status" -eq 0 ] || fail "without DISPLAY: FINE ended the program with status $status"
+echo "$name: started without DISPLAY, as on Windows: the start screen, FINE with status 0"
 
 # "Schermo grande": the same program at twice the size.
 start_entry 'Schermo grande' >"$work/large.log" 2>&1 &
