@@ -269,8 +269,10 @@ done
 
 # Windows sets no DISPLAY: started without it in its environment (Wine's X
 # driver keeps its own), the program still shows its start screen.
-wine cmd /c 'set DISPLAY=&& start "" /wait "C:\Program Files\Attrattori\attrattori.exe"' \
-  >"$work/no-display.log" 2>&1 &
+# (A batch file outside the prefix: Wine quotes a command line given whole.)
+printf '@set DISPLAY=\r\n@start "" /wait "C:\\Program Files\\Attrattori\\attrattori.exe"\r\n@exit /b %%ERRORLEVEL%%\r\n' \
+  >"$work/no_display.cmd"
+wine cmd /c "$(winepath -w "$work/no_display.cmd")" >"$work/no-display.log" 2>&1 &
 no_display_pid=$!
 click "$attrattori" 108 436    # FINE
 status=0
