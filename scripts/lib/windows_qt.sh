@@ -46,7 +46,16 @@ windows_qt_ensure() {
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
     return 0
   fi
-  windows_qt_build "$name" "$root" "$cache" "$wanted"
+  # One build at a time: a second command started meanwhile waits for it,
+  # then finds it done.
+  local lock
+  mkdir -p "$cache"
+  exec {lock}>"$cache/qt-mingw-$windows_qt_version.lock"
+  flock "$lock"
+  if ! [ -f "$stamp" ] || [ "$(cat "$stamp")" != "$wanted" ]; then
+    windows_qt_build "$name" "$root" "$cache" "$wanted"
+  fi
+  exec {lock}>&-
 }
 
 windows_qt_build() {

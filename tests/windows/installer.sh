@@ -53,6 +53,7 @@ wineboot --init >/dev/null 2>&1
 wineserver --wait
 # The desktop's URL handler: Wine hands an address to the first of these
 # programs, here one that writes it down.
+# shellcheck disable=SC2016 # "$1" is the recording program's own argument
 printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/urls"\n' "$work" >"$work/browser"
 chmod +x "$work/browser"
 wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser" /f >/dev/null 2>&1
