@@ -25,6 +25,8 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
+    if constexpr (sizeof config::widgetStyle > 1)
+        QApplication::setStyle(QString::fromLatin1(config::widgetStyle));
     QApplication::setApplicationName(QStringLiteral("attrattori"));
     // Links the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.attrattori"));

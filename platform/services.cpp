@@ -7,12 +7,15 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <deque>
 #include <limits>
 
@@ -44,6 +47,24 @@ int waitMilliseconds(double seconds) {
     return ms < longest ? static_cast<int>(ms) : std::numeric_limits<int>::max();
 }
 
+constexpr qint64 nsPerMs = 1000000;
+
+// Runs then from the event loop once the deadline has passed. Windows'
+// precise timers count on a clock of their own and may fire a millisecond
+// before the monotonic clock has reached the interval: the timer then runs
+// again for what is left, so that a wait never ends early.
+void runAtDeadline(QDeadlineTimer deadline, QObject* context, std::function<void()> then) {
+    const qint64 leftNs = std::max<qint64>(deadline.remainingTimeNSecs(), 0);
+    QTimer::singleShot(std::chrono::milliseconds((leftNs + nsPerMs - 1) / nsPerMs),
+                       Qt::PreciseTimer, context,
+                       [deadline, context, then = std::move(then)]() mutable {
+                           if (deadline.remainingTimeNSecs() > 0)
+                               runAtDeadline(deadline, context, std::move(then));
+                           else
+                               then();
+                       });
+}
+
 class RealServices final : public Services {
 public:
     float randomUnit() override { return generator.next(); }
@@ -52,8 +73,8 @@ public:
 
     void startTimer(double seconds, QObject* context, std::function<void()> elapsed) override {
         // The default coarse timer fires up to 5 % late, 25 ms on a step.
-        QTimer::singleShot(std::chrono::milliseconds(waitMilliseconds(seconds)), Qt::PreciseTimer,
-                           context, std::move(elapsed));
+        const std::chrono::milliseconds interval(waitMilliseconds(seconds));
+        runAtDeadline(QDeadlineTimer(interval, Qt::PreciseTimer), context, std::move(elapsed));
     }
 
     void openMessage(const QString& text, std::function<void()> closed) override {

@@ -36,10 +36,10 @@ fi
 syntax() {
   case "$1" in
   LICENSE | packaging/copyright) echo none ;; # licence statements themselves
-  *.png | *.jpg) echo none ;;
+  *.png | *.jpg | *.ico) echo none ;;
   fuzz/corpus/*) echo none ;; # every byte is the fuzzer's input
-  *.cpp | *.h | *.h.in) echo '//' ;;
-  CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | scripts/* | .ci/* | *.py) echo '#' ;;
+  *.cpp | *.h | *.h.in | *.rc.in) echo '//' ;;
+  CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | scripts/* | .ci/* | *.py | *.nsi.in) echo '#' ;;
   tools/make_screenshots | bench/startup | bench/press_to_pixels) echo '#' ;; # commands, without an extension
   *.desktop | .clang-format | .clang-tidy | .gitignore | *.supp | *.txt) echo '#' ;;
   *.xml | *.xml.in | *.svg | *.md | *.html) echo '<!--' ;;

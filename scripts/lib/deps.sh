@@ -46,6 +46,16 @@ attrattori_web_packages=(
   fonts-liberation fonts-dejavu-core python3-fonttools zip
 )
 
+# To build the Windows installer (scripts/windows) and to test it under Wine:
+# the cross-compiler with POSIX threads, Wine with its 64-bit loader and
+# NSIS. Qt for Windows is built from Debian's source, which dpkg-dev unpacks
+# (scripts/lib/windows_qt.sh).
+attrattori_windows_packages=(
+  g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev
+)
+# The Windows tests take their screenshots and compare them with ImageMagick.
+attrattori_windows_test_packages=(imagemagick)
+
 attrattori_install_missing() {
   local wanted=("$@") missing=() pkg
   for pkg in "${wanted[@]}"; do

@@ -210,6 +210,7 @@ void TstServices::sequenceStartedDuringAWaitEndsFirst() {
     platform::SequenceStack stack;
     QStringList parts;
     QElapsedTimer clock;
+    qint64 innerStartMs = 0;
     qint64 innerEndMs = 0;
     qint64 outerOnMs = 0;
     int outerPart = 0;
@@ -230,6 +231,7 @@ void TstServices::sequenceStartedDuringAWaitEndsFirst() {
     int innerPart = 0;
     const auto inner = [&]() -> std::optional<double> {
         if (++innerPart == 1) {
+            innerStartMs = clock.elapsed();
             parts << QStringLiteral("inner 1");
             return 0.2;
         }
@@ -240,6 +242,8 @@ void TstServices::sequenceStartedDuringAWaitEndsFirst() {
     clock.start();
     QVERIFY(stack.start(outer));
     QCOMPARE(parts, QStringList{"outer 1"}); // the first part at once
+    // The inner sequence's own start is measured: the coarse timer that
+    // starts it may fire a little early or late.
     QTimer::singleShot(10, [&] {
         QVERIFY(stack.start(inner));
         QCOMPARE(stack.size(), 2);
@@ -247,7 +251,8 @@ void TstServices::sequenceStartedDuringAWaitEndsFirst() {
     });
     QTRY_COMPARE(stack.size(), 0);
     QCOMPARE(parts, (QStringList{"outer 1", "inner 1", "inner 2", "outer 2", "outer 3"}));
-    QVERIFY2(innerEndMs >= 210, qPrintable(QString::number(innerEndMs)));
+    QVERIFY2(innerEndMs - innerStartMs >= 200,
+             qPrintable(QStringLiteral("%1 to %2").arg(innerStartMs).arg(innerEndMs)));
     QVERIFY2(outerOnMs - innerEndMs < 20, qPrintable(QString::number(outerOnMs - innerEndMs)));
     QCOMPARE(platform::pumpingDepth(), 0);
 }

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Autori di Attrattori
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The suite's offscreen tests, built for Windows by build.sh, run under Wine
+# by that build's CTest in a fresh Wine prefix, with no display.
+#   offscreen.sh BUILD_FOLDER JOBS
+set -euo pipefail
+dir="$1"
+jobs="$2"
+export WINEPREFIX="$dir/wine-prefix"
+export WINEDEBUG=-all WINEARCH=win64
+export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
+unset DISPLAY WAYLAND_DISPLAY
+rm -rf "$WINEPREFIX"
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wineboot --init >/dev/null 2>&1
+wineserver --wait
+ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs"
