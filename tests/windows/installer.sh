@@ -218,18 +218,14 @@ echo "$name: the warning box, the link and FINE (status 0) as on Linux"
 # Each screen against Linux: the plots (box and border) pixel for pixel, the
 # rest (captions, buttons, help texts: text drawn by each system's own
 # rasteriser) counted.
-# The orbit at R = 4 goes through sin and exp, which mingw's run-time computes
-# apart from glibc's in the last bits; the chaotic orbit magnifies them from
-# its 16th step on. Until both compute them alike, the butterfly plot is
-# held exact over its first 60 columns (its first 14 steps) and counted
-# whole.
+# The orbit at R = 4 goes through the program's own elementary functions
+# (numeric/elementary.h), so the butterfly plot is exact on Windows too.
 declare -A plots=(
   [start]="225x223+16+64 321x263+288+24"
   [attractor]="225x223+16+64 321x263+288+24"
   [sensitivity]="569x369+40+40"
-  [butterfly]="60x341+10+58"
+  [butterfly]="506x341+10+58"
 )
-declare -A counted=([butterfly]="506x341+10+58")
 differing_plots=0
 for screen in start attractor sensitivity butterfly; do
   l="$work/shots/linux-$screen.png"
@@ -248,15 +244,6 @@ for screen in start attractor sensitivity butterfly; do
     ae="$(pixels_differing "$work/plot-l.png" "$work/plot-w.png")"
     plot_ae=$((plot_ae + ae))
     plot_report+=" $rect: $ae"
-    IFS='x+' read -r width height x y <<<"$rect"
-    for masked in "$masked_l" "$masked_w"; do
-      convert "$masked" -fill black -draw "rectangle $x,$y $((x + width - 1)),$((y + height - 1))" "$masked"
-    done
-  done
-  for rect in ${counted[$screen]:-}; do
-    convert "$l" -crop "$rect" +repage "$work/plot-l.png"
-    convert "$w" -crop "$rect" +repage "$work/plot-w.png"
-    plot_report+=" (the whole $rect: $(pixels_differing "$work/plot-l.png" "$work/plot-w.png"))"
     IFS='x+' read -r width height x y <<<"$rect"
     for masked in "$masked_l" "$masked_w"; do
       convert "$masked" -fill black -draw "rectangle $x,$y $((x + width - 1)),$((y + height - 1))" "$masked"
