@@ -27,6 +27,17 @@ attrattori_test_packages=(
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi
 )
 
+# For the browser test and its benchmark: Chromium, driven through the
+# DevTools protocol by the npm package puppeteer-core under Node.js
+# (tests/browser/package-lock.json). npm comes with some builds of Node.js
+# and is Debian's package npm otherwise.
+attrattori_browser_packages=(chromium nodejs)
+
+attrattori_install_browser_tools() {
+  attrattori_install_missing "${attrattori_browser_packages[@]}"
+  command -v npm >/dev/null || attrattori_install_missing npm
+}
+
 attrattori_install_missing() {
   local wanted=("$@") missing=() pkg
   for pkg in "${wanted[@]}"; do
