@@ -35,26 +35,42 @@ export async function launchChromium() {
     // No background connections: the machine may have no network, and the
     // measurements want a quiet browser.
     const args = ['--disable-component-update', '--disable-quic', '--no-default-browser-check'];
+    // WebGL drawn in software (SwiftShader), the same pixels on every machine,
+    // chosen outright: as a fallback Chromium warns on the page's console
+    // that it is deprecated, and through ANGLE's default back end each frame
+    // is read back with a stall that it reports there too.
+    args.push('--use-angle=swiftshader', '--enable-unsafe-swiftshader');
     // Chromium refuses to start as root with its sandbox; a user keeps it.
     if (process.getuid?.() === 0) args.push('--no-sandbox');
-    return puppeteer.launch({ executablePath, headless: true, args, defaultViewport: viewport });
+    // A frozen page answers no call: each fails after half a minute.
+    return puppeteer.launch({ executablePath, headless: true, args, defaultViewport: viewport, protocolTimeout: 30000 });
 }
 
-// Everything the page writes to its console, and what counts as a fault: an
-// error or a warning in the console (where Qt's warnings arrive), an uncaught
-// exception, a request that failed or was answered with an error.
-export function watchConsole(page) {
+// Everything the page's console shows, and what counts as a fault: an error
+// or a warning written by the page (Qt's warnings and errors arrive as
+// console.warn), an uncaught exception, and an error the browser reports for
+// the page (a request that failed or was answered with an error). The
+// browser's own warnings about the page are kept but are no faults.
+export async function watchConsole(page) {
     const lines = [];
     const faults = [];
-    page.on('console', (message) => {
-        const line = `console.${message.type()}: ${message.text()}`;
-        lines.push(line);
-        if (['error', 'warn', 'assert'].includes(message.type())) faults.push(line);
+    const session = await page.createCDPSession();
+    session.on('Runtime.consoleAPICalled', ({ type, args }) => {
+        const text = args.map((a) => a.value ?? a.description ?? '').join(' ');
+        lines.push(`console.${type}: ${text}`);
+        if (['error', 'warning', 'assert'].includes(type)) faults.push(`console.${type}: ${text}`);
     });
-    page.on('pageerror', (error) => faults.push(`uncaught: ${error.message}`));
-    page.on('requestfailed', (request) => faults.push(`request failed: ${request.url()} (${request.failure()?.errorText})`));
-    page.on('response', (response) => {
-        if (response.status() >= 400) faults.push(`answered ${response.status()}: ${response.url()}`);
+    session.on('Runtime.exceptionThrown', ({ exceptionDetails }) => {
+        const text = `uncaught: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`;
+        lines.push(text);
+        faults.push(text);
     });
+    session.on('Log.entryAdded', ({ entry }) => {
+        const text = `browser ${entry.source} ${entry.level}: ${entry.text}${entry.url ? ` (${entry.url})` : ''}`;
+        lines.push(text);
+        if (entry.level === 'error') faults.push(text);
+    });
+    await session.send('Runtime.enable');
+    await session.send('Log.enable');
     return { lines, faults };
 }

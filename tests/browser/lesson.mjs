@@ -37,11 +37,15 @@ function check(condition, text) {
 const server = await servePage(pageFolder);
 const browser = await launchChromium();
 const page = await browser.newPage();
-const console_ = watchConsole(page);
+const console_ = await watchConsole(page);
 let failed = false;
 
 async function shot() {
-    return decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
+    try {
+        return decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
+    } catch (error) {
+        throw new Failure(`the page froze: it gives no screenshot (${error.message.split('.')[0]})`);
+    }
 }
 
 // Polls the page until test(shot) holds, for at most seconds.
@@ -200,14 +204,21 @@ try {
     writeComparison(path.join(outputFolder, 'stopped'), stopped, stopped);
     say('Stop ended both searches');
 
+    // FINE: the program ends, and the page says so and offers to start again.
     await again.press(a.cmdEnd);
-    await page.waitForFunction(() => !document.querySelector('canvas') || document.querySelector('canvas').offsetParent === null, {
-        timeout: 10000,
-    });
-    const text = await page.evaluate(() => document.body.innerText);
-    say(`after FINE the page says: ${JSON.stringify(text)}`);
-    check(text.trim().length > 0, 'the page after FINE is empty');
-    await sleep(500);
+    await page.waitForFunction(
+        () => document.querySelector('canvas') === null && document.body.innerText.includes('Il programma è terminato'),
+        { timeout: 10000 },
+    );
+    say(`after FINE the page says: ${JSON.stringify((await page.evaluate(() => document.body.innerText)).trim())}`);
+    const restart = await page.evaluateHandle(() =>
+        [...document.querySelectorAll('button, a')].find((e) => e.innerText.trim() === 'Ricomincia' && e.offsetParent !== null),
+    );
+    const box = await restart.asElement()?.boundingBox();
+    check(box, 'the page after FINE offers no visible "Ricomincia"');
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    await find(a);
+    say('"Ricomincia" started the program again');
 } catch (error) {
     failed = true;
     console.error(`FAIL: ${error instanceof Failure ? error.message : error.stack}`);
@@ -219,8 +230,10 @@ try {
 
 if (console_.faults.length > 0) {
     failed = true;
-    console.error(`FAIL: the page reported ${console_.faults.length} faults:`);
-    for (const fault of console_.faults.slice(0, 20)) console.error(`  ${fault}`);
+    const counts = new Map();
+    for (const fault of console_.faults) counts.set(fault, (counts.get(fault) ?? 0) + 1);
+    console.error(`FAIL: the page reported ${console_.faults.length} faults (all in console.txt):`);
+    for (const [fault, count] of [...counts].slice(0, 10)) console.error(`  ${count > 1 ? `${count} × ` : ''}${fault}`);
 }
 say(failed ? 'failed' : 'passed');
 process.exit(failed ? 1 : 0);
