@@ -4,6 +4,7 @@
 #include "exit_after_first_paint.h"
 #include "frm_attrattori.h"
 #include "screen_registry.h"
+#include "target_settings.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -12,9 +13,10 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
-    // Without a display Qt would print a long plugin error and abort.
+    // Without a display Qt would print a long plugin error and abort. Only a
+    // Linux desktop has one to miss; the browser and Windows always draw.
     const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-    if (!platformChosen && !qEnvironmentVariableIsSet("DISPLAY") &&
+    if (config::checksDisplay && !platformChosen && !qEnvironmentVariableIsSet("DISPLAY") &&
         !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
         // NOLINTNEXTLINE(cert-err33-c): stderr is the only channel; the exit status says the rest
         std::fputs("attrattori: nessuno schermo grafico disponibile (DISPLAY non impostato); "

@@ -101,20 +101,41 @@ bool CobwebSearch::finished(bool stopFlagSet) const {
     return undrawable_ || values_.finished(stopFlagSet);
 }
 
-SearchEnd runCobwebSearch(CobwebSearch& search, canvas::Surface& pic1, canvas::Surface& pic2,
-                          numeric::RandomUnits& random, const SearchHooks& hooks) {
-    search.start(pic1);
-    hooks.wait(firstWait);
-    search.firstAcross(pic1);
-    for (;;) {
-        search.advance();
-        hooks.wait(stepWait);
+CobwebRun::CobwebRun(double r, float x0, canvas::Surface& pic1, canvas::Surface& pic2,
+                     numeric::RandomUnits& random, SearchHooks hooks)
+    : search_(r, x0), pic1_(pic1), pic2_(pic2), random_(random), hooks_(std::move(hooks)) {}
+
+std::optional<double> CobwebRun::proceed() {
+    switch (next_) {
+    case Next::start:
+        search_.start(pic1_);
+        next_ = Next::firstAcross;
+        return firstWait;
+    case Next::firstAcross:
+        search_.firstAcross(pic1_);
+        search_.advance();
+        next_ = Next::step;
+        return stepWait;
+    case Next::step:
         // A value that no longer fits a Single cannot be drawn: the search ends there.
-        if (!search.drawStep(pic1, pic2, random))
-            return SearchEnd::undrawable;
-        hooks.stepDrawn(search);
-        if (search.finished(hooks.stopRequested(search)))
-            break;
+        if (!search_.drawStep(pic1_, pic2_, random_))
+            return end(SearchEnd::undrawable);
+        hooks_.stepDrawn(search_);
+        if (search_.finished(hooks_.stopRequested(search_))) {
+            if (search_.attractorFound())
+                return end(SearchEnd::attractorFound);
+            return end(search_.lastStepDone() ? SearchEnd::lastStep : SearchEnd::stopped);
+        }
+        search_.advance();
+        return stepWait;
+    case Next::nothing:
+        break;
     }
-    return search.attractorFound() ? SearchEnd::attractorFound : SearchEnd::ended;
+    return std::nullopt;
+}
+
+std::nullopt_t CobwebRun::end(SearchEnd how) {
+    next_ = Next::nothing;
+    hooks_.ended(how);
+    return std::nullopt;
 }

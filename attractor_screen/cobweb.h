@@ -4,8 +4,8 @@
 #pragma once
 // The cobweb search drawn: each step of logistic::CobwebIteration as two
 // segments on the parabola's plot and a point on the diagram; and
-// runCobwebSearch, the one sequence of them (start, waits, steps, end) that
-// the handler and the tests run.
+// CobwebRun, the one sequence of them (start, waits, steps, end) that the
+// handler and the tests run.
 
 #include "cobweb_iteration.h"
 #include "random_units.h"
@@ -13,6 +13,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+
+enum class SearchEnd {
+    attractorFound, // the change fell below 1e-10
+    lastStep,       // step 399 was the last
+    stopped,        // the stop flag was set at the end of a step
+    undrawable,     // a value left the Single range: the step was not drawn
+};
 
 class CobwebSearch {
 public:
@@ -42,6 +50,8 @@ public:
     bool finished(bool stopFlagSet) const;
     // The change of the last step was below 1e-10.
     bool attractorFound() const { return values_.attractorFound(); }
+    // Step 399, the last one, is done.
+    bool lastStepDone() const { return values_.lastStepDone(); }
 
 private:
     logistic::CobwebIteration values_;
@@ -56,23 +66,40 @@ private:
 
 // What a search asks of its caller while it runs.
 struct SearchHooks {
-    // The pause before the first segment across and before each step; the
-    // handler's sleeps in the event loop, running every handler meanwhile.
-    std::function<void(double seconds)> wait;
     // After each drawn step: the step's captions.
     std::function<void(const CobwebSearch&)> stepDrawn;
     // At the end of each drawn step: whether the user asked the search to stop.
     std::function<bool(const CobwebSearch&)> stopRequested;
+    // Once, when the search has ended, with how it ended.
+    std::function<void(SearchEnd)> ended;
 };
 
-enum class SearchEnd {
-    attractorFound, // the change fell below 1e-10
-    ended,          // after step 399, or stopped
-    undrawable,     // a value left the Single range: the step was not drawn
-};
+// The whole search from start to end, in the parts between its waits: the
+// first value, a one-second wait, the first segment across, then for each
+// step the next value, a half-second wait, the step drawn and its captions,
+// until it is finished. Whoever drives it waits as told between the parts:
+// the handler on a timer, the tests by counting.
+class CobwebRun {
+public:
+    // The surfaces and the random sequence must outlive the run.
+    CobwebRun(double r, float x0, canvas::Surface& pic1, canvas::Surface& pic2,
+              numeric::RandomUnits& random, SearchHooks hooks);
 
-// The whole search from start to end: the first value, a one-second wait, the
-// first segment across, then for each step the next value, a half-second
-// wait, the step drawn and its captions, until it is finished.
-SearchEnd runCobwebSearch(CobwebSearch& search, canvas::Surface& pic1, canvas::Surface& pic2,
-                          numeric::RandomUnits& random, const SearchHooks& hooks);
+    // Runs the search up to its next wait and returns the wait in seconds;
+    // nothing once the search has ended, after the ended hook.
+    std::optional<double> proceed();
+
+    const CobwebSearch& search() const { return search_; }
+
+private:
+    enum class Next { start, firstAcross, step, nothing };
+
+    std::nullopt_t end(SearchEnd how);
+
+    CobwebSearch search_;
+    canvas::Surface& pic1_;
+    canvas::Surface& pic2_;
+    numeric::RandomUnits& random_;
+    SearchHooks hooks_;
+    Next next_ = Next::start;
+};

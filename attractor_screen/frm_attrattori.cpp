@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QUrl>
 
+#include <memory>
+
 using namespace platform;
 
 namespace {
@@ -86,39 +88,48 @@ void frmAttrattori::cmdEnd_Click() {
 void frmAttrattori::CmdInizio_Click() {
     lblAttra->setCaption(QString());
     R = number_text::parseDecimalText(Text1->text());
+    // The rest runs once the box is closed.
+    const auto draw = [this] {
+        Pic1->Cls();
+        LblDiff->setCaption(QString());
+        lblRis->setCaption(QString());
+        drawDiagonalAndParabola(*Pic1, R);
+        plotsText_->parabola(R);
+    };
     if (!(R < 4 && R > 0))
-        showMessage(QStringLiteral("Inserire un numero positivo minore di 4"));
-    Pic1->Cls();
-    LblDiff->setCaption(QString());
-    lblRis->setCaption(QString());
-    drawDiagonalAndParabola(*Pic1, R);
-    plotsText_->parabola(R);
+        showMessage(QStringLiteral("Inserire un numero positivo minore di 4"), draw);
+    else
+        draw();
 }
 
 void frmAttrattori::CmdSpirale_Click() {
-    // Searches nest inside each other's waits; at the deepest nesting the
-    // screen already shows that many cobwebs, and a press starts nothing.
+    // A search started while others wait goes on their stack; at the deepest
+    // level the screen already shows that many cobwebs, and a press starts
+    // nothing.
     if (!roomToPump())
         return;
-    // The search lives on this stack frame and holds no pointer: handlers that
-    // run inside its waits, a second search included, cannot leave it dangling.
     const double r = number_text::parseDecimalText(Text1->text());
     const float from = x0;
-    CobwebSearch search(r, from);
-    const SearchHooks hooks{
-        [](double seconds) { waitSeconds(seconds); },
-        [this, r, from](const CobwebSearch& s) {
-            plotsText_->cobwebStep(r, from, s.stepNumber());
-            lblRis->setCaption(QStringLiteral("y") +
-                               number_text::numberToSignedText(int(s.stepNumber())) +
-                               QStringLiteral(" = ") + number_text::numberToSignedText(s.value()));
-            LblDiff->setCaption(QStringLiteral("delta = ") +
-                                number_text::numberToSignedText(s.change()));
-        },
-        [this](const CobwebSearch&) { return stopFlag == -1; }};
+    SearchHooks hooks{[this, r, from](const CobwebSearch& s) {
+                          plotsText_->cobwebStep(r, from, s.stepNumber());
+                          lblRis->setCaption(QStringLiteral("y") +
+                                             number_text::numberToSignedText(int(s.stepNumber())) +
+                                             QStringLiteral(" = ") +
+                                             number_text::numberToSignedText(s.value()));
+                          LblDiff->setCaption(QStringLiteral("delta = ") +
+                                              number_text::numberToSignedText(s.change()));
+                      },
+                      [this](const CobwebSearch&) { return stopFlag == -1; },
+                      [this](SearchEnd how) {
+                          if (how == SearchEnd::attractorFound)
+                              lblAttra->setCaption(QStringLiteral("Attrattore trovato"));
+                      }};
     plotsText_->cobwebStep(r, from, 0);
-    if (runCobwebSearch(search, *Pic1, *Pic2, servicesRandom(), hooks) == SearchEnd::attractorFound)
-        lblAttra->setCaption(QStringLiteral("Attrattore trovato"));
+    // The run lives as long as its sequence on the stack, which the screen
+    // owns, as it owns the plots the run draws on.
+    auto run =
+        std::make_shared<CobwebRun>(r, from, *Pic1, *Pic2, servicesRandom(), std::move(hooks));
+    searches_.start([run] { return run->proceed(); });
 }
 
 void frmAttrattori::CmdStop_Click() {

@@ -11,6 +11,7 @@
 #include "line_control.h"
 #include "picture_box.h"
 #include "screen_layout.h"
+#include "sequence_stack.h"
 
 #include <array>
 #include <cstdint>
@@ -94,4 +95,7 @@ private:
 
     // What the plots show, in words for a screen reader.
     std::optional<AttractorPlotsText> plotsText_;
+    // The cobweb searches under way, the latest on top; last, so that they
+    // end before the controls they draw on and caption.
+    platform::SequenceStack searches_;
 };

@@ -5,6 +5,8 @@
 
 #include "services.h"
 
+#include <QEventLoop>
+
 #include <chrono>
 #include <ctime>
 
@@ -14,7 +16,10 @@ double waitCpuPercent(double seconds) {
     constexpr double percent = 100.0;
     const std::clock_t cpuStart = std::clock();
     const auto wallStart = std::chrono::steady_clock::now();
-    platform::waitSeconds(seconds);
+    // The program's event loop, idle but for the search's timer.
+    QEventLoop loop;
+    platform::afterSeconds(seconds, &loop, [&loop] { loop.quit(); });
+    loop.exec();
     const std::clock_t cpuEnd = std::clock();
     const auto wallEnd = std::chrono::steady_clock::now();
     const double cpu = static_cast<double>(cpuEnd - cpuStart) / CLOCKS_PER_SEC;

@@ -6,8 +6,9 @@
 
 namespace bench {
 
-// Process CPU time over wall time during platform::waitSeconds(seconds), in
-// percent of one core. Needs a QApplication.
+// Process CPU time over wall time while the event loop waits for one timer of
+// the search (platform::afterSeconds), in percent of one core. Needs a
+// QApplication.
 double waitCpuPercent(double seconds);
 
 } // namespace bench

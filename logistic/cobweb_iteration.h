@@ -46,6 +46,8 @@ public:
     }
     // The change of the last step was below 1e-10.
     bool attractorFound() const { return d_ < settled; }
+    // Step 399, the last one, is done.
+    bool lastStepDone() const { return n_ == stepLimit; }
 
 private:
     static constexpr std::int16_t stepLimit = 400;

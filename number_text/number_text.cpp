@@ -3,23 +3,28 @@
 
 #include "number_text.h"
 
+#include <QByteArray>
 #include <QLocale>
 
-#include <array>
-#include <charconv>
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
-#include <system_error>
 
-// Every conversion here is written on std::to_chars / std::from_chars and our
-// own string assembly: QApplication sets the C locale from the environment,
-// and under a decimal-comma locale the C library would read and write "3,25".
+// Every conversion here is written on QByteArray's number conversions, which
+// are exact (correctly rounded both ways, whatever the locale) on every target
+// Qt builds for, and our own string assembly: QApplication sets the C locale
+// from the environment, and under a decimal-comma locale the C library would
+// read and write "3,25". The C++ library's std::to_chars and std::from_chars
+// for double are missing from emscripten's.
 namespace number_text {
 namespace {
 
 constexpr int significantDigits = 15;
-// to_chars' precision counts the digits after the first one.
-constexpr int scientificPrecision = significantDigits - 1;
+// More digits than the exact decimal expansion of any double has (767 at
+// most), so that the digits asked for are the value's own, unrounded.
+constexpr int exactDigits = 800;
 // %.15G switches to the exponent form below 1e-4 and from 1e15 on.
 constexpr int lowestFixedExponent = -4;
 constexpr int minExponentDigits = 2;
@@ -70,17 +75,15 @@ double decimalToDouble(const std::string& digits, long long exponent) {
         return std::numeric_limits<double>::infinity();
     if (exponent < underflowExponent)
         return 0.0;
-    std::string canonical = "0.";
-    canonical += digits;
+    QByteArray canonical = "0.";
+    canonical += QByteArray::fromStdString(digits);
     canonical += 'e';
-    std::array<char, 24> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), exponent).ptr;
-    canonical.append(buffer.data(), written);
-
-    double value = 0.0;
-    const auto result =
-        std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
+    canonical += QByteArray::number(exponent);
+    // The text is well formed, so a failure means out of range: infinity
+    // above, 0 below, as the exponent test does.
+    bool inRange = false;
+    const double value = canonical.toDouble(&inRange);
+    if (!inRange)
         return exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return value;
 }
@@ -93,30 +96,39 @@ struct SignificantDigits {
 };
 
 SignificantDigits significantDigitsOf(double magnitude) {
-    std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                   std::chars_format::scientific, scientificPrecision)
-                         .ptr;
-    // Shape: "d.ddddddddddddddde±XXX".
-    SignificantDigits out;
-    const char* p = buffer.data();
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p != '.')
-            out.digits += *p;
+    // Every digit of the value: Qt's rounding of a tie is half up, but an
+    // exact half must go to even, as printf and std::to_chars round it.
+    const QByteArray exact = QByteArray::number(magnitude, 'e', exactDigits - 1);
+    // Shape: "d.ddd…de±XX".
+    const qsizetype e = exact.indexOf('e');
+    std::string all;
+    for (qsizetype i = 0; i < e; ++i) {
+        if (exact.at(i) != '.')
+            all += exact.at(i);
     }
-    if (p != end) {
-        ++p;
-        if (p != end && *p == '+')
-            ++p;
-        std::from_chars(p, end, out.exponent);
+    SignificantDigits out;
+    out.exponent = exact.mid(e + 1).toInt();
+    out.digits = all.substr(0, significantDigits);
+    const char next = all[significantDigits];
+    const bool beyondHalf = all.find_first_not_of('0', significantDigits + 1) != std::string::npos;
+    const bool odd = ((out.digits.back() - '0') % 2) != 0;
+    if (next > '5' || (next == '5' && (beyondHalf || odd))) {
+        std::size_t i = out.digits.size();
+        while (i > 0 && out.digits[i - 1] == '9')
+            out.digits[--i] = '0';
+        if (i == 0) {
+            out.digits.insert(out.digits.begin(), '1');
+            out.digits.pop_back();
+            ++out.exponent;
+        } else {
+            ++out.digits[i - 1];
+        }
     }
     return out;
 }
 
 QString integerText(int x) {
-    std::array<char, 16> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x).ptr;
-    return QString::fromLatin1(buffer.data(), static_cast<qsizetype>(end - buffer.data()));
+    return QString::number(x);
 }
 
 QString nonFiniteText(double x) {

@@ -4,7 +4,10 @@
 #include "fonts.h"
 
 #include "numeric.h"
+#include "target_settings.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace platform {
@@ -25,15 +28,44 @@ QStringList families(FontFace face) {
     return {};
 }
 
+constexpr QFont::HintingPreference hinting() {
+    switch (config::fontHinting) {
+    case config::FontHinting::None:
+        return QFont::PreferNoHinting;
+    case config::FontHinting::Vertical:
+        return QFont::PreferVerticalHinting;
+    case config::FontHinting::Full:
+        return QFont::PreferFullHinting;
+    case config::FontHinting::Default:
+        break;
+    }
+    return QFont::PreferDefaultHinting;
+}
+
 } // namespace
 
+int registerEmbeddedFonts() {
+    static const int registered = [] {
+        int count = 0;
+        const QDir folder(QStringLiteral(":/attrattori/fonts"));
+        for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+            if (QFontDatabase::addApplicationFont(folder.filePath(name)) >= 0)
+                ++count;
+        }
+        return count;
+    }();
+    return registered;
+}
+
 QFont layoutFont(FontFace face, double points, FontStyle style) {
+    registerEmbeddedFonts();
     QFont font;
     font.setFamilies(families(face));
     font.setStyleHint(face == FontFace::Courier ? QFont::TypeWriter : QFont::SansSerif);
     font.setPixelSize(numeric::toLong(points * pixelsPerPoint));
     font.setBold(style.bold);
     font.setItalic(style.italic);
+    font.setHintingPreference(hinting());
     return font;
 }
 

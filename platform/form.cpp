@@ -4,18 +4,17 @@
 #include "form.h"
 
 #include "services.h"
+#include "target.h"
 #include "twips.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QScreen>
 
 namespace platform {
 
 Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips, QRgb backColor)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QWidget(nullptr, target::screenFlags()) {
     setWindowTitle(caption);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(backColor));
@@ -26,14 +25,8 @@ Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips, 
 }
 
 void Form::Show() {
-    if (!placed_) {
-        placed_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
+    target::placeScreen(*this, !placed_);
+    placed_ = true;
     show();
     activateWindow();
 }

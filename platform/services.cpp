@@ -3,14 +3,17 @@
 
 #include "services.h"
 
+#include "target.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
-#include <cstdlib>
+#include <deque>
 #include <limits>
 
 namespace platform {
@@ -47,29 +50,25 @@ public:
 
     void pumpEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-    void wait(double seconds) override {
-        // Sleeps in a local event loop until a precise single-shot timer on
-        // the monotonic clock fires; handlers that arrive meanwhile run
-        // inside it, and a wait started by one of them finishes first.
-        QEventLoop loop;
-        QTimer timer;
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(std::chrono::milliseconds(waitMilliseconds(seconds)));
-        // Events already pending run even when the interval is zero.
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (timer.isActive())
-            loop.exec();
+    void startTimer(double seconds, QObject* context, std::function<void()> elapsed) override {
+        // The default coarse timer fires up to 5 % late, 25 ms on a step.
+        QTimer::singleShot(std::chrono::milliseconds(waitMilliseconds(seconds)), Qt::PreciseTimer,
+                           context, std::move(elapsed));
     }
 
-    void showMessage(const QString& text) override {
-        QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
-                        QMessageBox::Ok, QApplication::activeWindow());
-        box.exec();
+    void openMessage(const QString& text, std::function<void()> closed) override {
+        // Shown, not run in a loop of its own: a browser has no nested loops.
+        auto* box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
+                                    QMessageBox::Ok, QApplication::activeWindow());
+        box->setWindowModality(Qt::ApplicationModal);
+        QObject::connect(box, &QDialog::finished, box, [box, closed = std::move(closed)](int) {
+            box->deleteLater();
+            closed();
+        });
+        box->show();
     }
 
-    [[noreturn]] void endProgram() override { std::exit(0); }
+    [[noreturn]] void endProgram() override { target::endProcess(); }
 
     void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
 
@@ -86,16 +85,32 @@ RealServices& realServices() {
 
 int depth = 0;
 
-// One level of pumping, for as long as it runs.
-class PumpingLevel {
-public:
-    PumpingLevel() { ++depth; }
-    ~PumpingLevel() { --depth; }
-    PumpingLevel(const PumpingLevel&) = delete;
-    PumpingLevel& operator=(const PumpingLevel&) = delete;
+int openBoxes = 0;
+// What came due while a box was open, in the order it came due.
+struct Held {
+    QPointer<QObject> context;
+    std::function<void()> then;
 };
+std::deque<Held> held;
+
+void releaseHeld() {
+    while (openBoxes == 0 && !held.empty()) {
+        const Held h = std::move(held.front());
+        held.pop_front();
+        if (h.context)
+            h.then();
+    }
+}
 
 } // namespace
+
+PumpingLevel::PumpingLevel() {
+    ++depth;
+}
+
+PumpingLevel::~PumpingLevel() {
+    --depth;
+}
 
 int pumpingDepth() {
     return depth;
@@ -108,11 +123,27 @@ void pumpEvents() {
     services().pumpEvents();
 }
 
-void waitSeconds(double seconds) {
-    if (!roomToPump())
-        return;
-    const PumpingLevel level;
-    services().wait(seconds);
+void afterSeconds(double seconds, QObject* context, std::function<void()> then) {
+    services().startTimer(seconds, context,
+                          [context = QPointer<QObject>(context), then = std::move(then)] {
+                              if (openBoxes > 0)
+                                  held.push_back({context, then});
+                              else if (context)
+                                  then();
+                          });
+}
+
+void showMessage(const QString& text, std::function<void()> then) {
+    ++openBoxes;
+    services().openMessage(text, [then = std::move(then)] {
+        --openBoxes;
+        then();
+        releaseHeld();
+    });
+}
+
+int messagesOpen() {
+    return openBoxes;
 }
 
 Services& services() {

@@ -3,12 +3,16 @@
 
 #pragma once
 // Effects that handlers call, behind one seam. The program runs on the real
-// services; tests install a fake (instant waits, recorded message, URL, end).
+// services; tests install a fake (timers they fire at once, recorded message,
+// URL, end).
 
 #include "random_units.h"
 
+#include <QObject>
 #include <QString>
 #include <QUrl>
+
+#include <functional>
 
 namespace platform {
 
@@ -19,11 +23,12 @@ public:
     virtual float randomUnit() = 0;
     // Runs the pending events of every screen, then returns.
     virtual void pumpEvents() = 0;
-    // Sleeps in the event loop for the interval, running every handler that
-    // arrives meanwhile; a wait started inside it runs to its end first.
-    virtual void wait(double seconds) = 0;
-    // Modal box with the text, OK and no icon; returns when closed.
-    virtual void showMessage(const QString& text) = 0;
+    // Returns at once; elapsed runs from the event loop once the interval has
+    // passed, unless context has been destroyed by then.
+    virtual void startTimer(double seconds, QObject* context, std::function<void()> elapsed) = 0;
+    // Shows a box with the text, OK and no icon, modal for the whole program,
+    // and returns at once; closed runs once the box has been closed.
+    virtual void openMessage(const QString& text, std::function<void()> closed) = 0;
     // Ends the process with status 0. The real one never returns.
     virtual void endProgram() = 0;
     // Opens the address in the user's browser; failure is ignored.
@@ -41,27 +46,43 @@ inline float randomUnit() {
 // The program's sequence through the seam: what the handlers hand to plot code.
 numeric::RandomUnits& servicesRandom();
 
-// Handlers that pump events run inside each other: a search started inside
-// another search's wait, a press on a plot inside another press's pump. Each
-// level costs stack, and presses arrive faster than a search ends, so the
-// nesting stops at this depth, far beyond any lesson.
+// Work that runs while other work waits: a press on a plot pumping events
+// inside another press's pump, a search started while others are waiting
+// on their stack (sequence_stack.h). Pumps cost stack, and presses arrive
+// faster than a search ends, so the levels stop at this depth, far beyond
+// any lesson; the searches and the pumps count together.
 constexpr int deepestPumping = 64;
-// How many pumps and waits are running inside each other now.
+// How many levels there are now.
 int pumpingDepth();
-// A handler that pumps events may start: the nesting has room for it.
+// Work that takes a level may start: there is room for it.
 inline bool roomToPump() {
     return pumpingDepth() < deepestPumping;
 }
-// Runs the pending events, unless the nesting is already at its deepest:
-// then it returns at once and those events wait for an outer level.
+// One level, for as long as it lives.
+class PumpingLevel {
+public:
+    PumpingLevel();
+    ~PumpingLevel();
+    PumpingLevel(const PumpingLevel&) = delete;
+    PumpingLevel& operator=(const PumpingLevel&) = delete;
+};
+// Runs the pending events, unless the levels are already at their deepest:
+// then it returns at once and those events wait for the event loop.
 void pumpEvents();
-// The caller checks roomToPump() first: beyond the deepest level the wait
-// runs no events and returns at once.
-void waitSeconds(double seconds);
 
-inline void showMessage(const QString& text) {
-    services().showMessage(text);
-}
+// Returns at once; then runs from the event loop once the interval has
+// passed. While a message box is open it is held, and runs once the last box
+// has closed and the handler that showed it has gone on, as though the box's
+// own loop had stood above it. Nothing runs once context is gone.
+void afterSeconds(double seconds, QObject* context, std::function<void()> then);
+
+// Shows the box (OK, no icon, modal for the whole program) and returns at
+// once; then, the rest of the handler that showed it, runs once the box has
+// been closed.
+void showMessage(const QString& text, std::function<void()> then);
+// How many message boxes are open now.
+int messagesOpen();
+
 inline void endProgram() {
     services().endProgram();
 }

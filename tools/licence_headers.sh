@@ -43,7 +43,7 @@ syntax() {
   CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | scripts/* | .ci/* | *.py) echo '#' ;;
   tools/make_screenshots | bench/startup | bench/press_to_pixels | bench/browser) echo '#' ;; # commands, without an extension
   *.desktop | .clang-format | .clang-tidy | .gitignore | .npmrc | */.npmrc | *.supp | *.txt) echo '#' ;;
-  *.xml | *.xml.in | *.svg | *.md) echo '<!--' ;;
+  *.xml | *.xml.in | *.svg | *.md | *.html) echo '<!--' ;;
   *.1 | *.1.in) echo '.\"' ;;
   *) echo unknown ;;
   esac

@@ -4,8 +4,8 @@
 // Draws each screen as a lesson would and saves a picture of each window:
 //   screenshots OUTPUT_FOLDER
 // writes attractor_screen.png, sensitivity_screen.png, butterfly_screen.png.
-// The screens run on the tests' fake services: waits are cut short, so that
-// a whole cobweb search takes no time, and nothing is shown or opened.
+// The screens run on the tests' fake services: their timers fire at once, so
+// that a whole cobweb search takes no time, and nothing is shown or opened.
 
 #include "fake_services.h"
 #include "frm4.h"
@@ -55,6 +55,7 @@ int main(int argc, char* argv[]) {
     attrattori.Pic1_MouseDown(1, 0, 60, 100);
     attrattori.Command1_Click();
     attrattori.CmdSpirale_Click();
+    services.runWaits();
     attrattori.Pic2_MouseDown(1, 0, 250, 120);
     bool ok = save(attrattori, folder, QStringLiteral("attractor_screen.png"));
 

@@ -27,6 +27,16 @@ attrattori_test_packages=(
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi
 )
 
+# For the page (scripts/web): emscripten, the host Qt whose tools the
+# WebAssembly Qt reuses, what unpacks and builds Debian's Qt source, the
+# subsetter that cuts the fonts, and zip for the archive.
+attrattori_web_packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools
+  emscripten dpkg-dev xz-utils
+  fonts-liberation fonts-dejavu-core python3-fonttools zip
+)
+
 # For the browser test and its benchmark: Chromium, driven through the
 # DevTools protocol by the npm package puppeteer-core under Node.js
 # (tests/browser/package-lock.json). npm comes with some builds of Node.js

@@ -21,7 +21,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -121,6 +120,7 @@ struct Program {
                 attrattori().CmdStop_Click();
         };
         attrattori().CmdSpirale_Click();
+        fake.runWaits();
         fake.onWait = nullptr;
         attrattori().CmdStop_Click(); // "Riprendi" back to "Stop"
     }
@@ -411,6 +411,7 @@ void TstAccessibility::descriptions_data() {
                        p.seen = description(p.attrattori().Pic1);
                };
                p.attrattori().CmdSpirale_Click();
+               p.fake.runWaits();
                p.fake.onWait = nullptr;
            })
         << "Parabola per R = 2 con la diagonale; inizio "
@@ -551,19 +552,16 @@ void TstAccessibility::descriptionsForgetADrawingGoneWithTheScreen() {
 // The program's one warning is an alert, which a screen reader reads at once.
 void TstAccessibility::messageBoxIsAnAlert() {
     platform::installServices(nullptr);
-    QAccessible::Role role = QAccessible::NoRole;
-    QString text;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        role = accessible(box)->role();
-        text = box->text();
-        box->accept();
-    });
-    platform::showMessage(QStringLiteral("Inserire un numero positivo minore di 4"));
-    QCOMPARE(role, QAccessible::AlertMessage);
-    QCOMPARE(text, QStringLiteral("Inserire un numero positivo minore di 4"));
+    bool closed = false;
+    platform::showMessage(QStringLiteral("Inserire un numero positivo minore di 4"),
+                          [&closed] { closed = true; });
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    QCOMPARE(accessible(box)->role(), QAccessible::AlertMessage);
+    QCOMPARE(box->text(), QStringLiteral("Inserire un numero positivo minore di 4"));
+    QVERIFY(!closed);
+    box->accept();
+    QVERIFY(closed);
 }
 
 void TstAccessibility::focusedPlotOrOptionIsRinged_data() {
@@ -648,6 +646,7 @@ void TstAccessibility::captionChangesAreTold() {
     a.CmdInizio_Click();
     recorded().clear();
     a.CmdSpirale_Click();
+    program.fake.runWaits();
     QCOMPARE(a.lblAttra->Caption(), QStringLiteral("Attrattore trovato"));
     QCOMPARE(count(a.lblAttra, QAccessible::NameChanged), 1);
     QCOMPARE(count(a.lblRis, QAccessible::NameChanged),

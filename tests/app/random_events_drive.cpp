@@ -25,8 +25,9 @@ namespace randomevents {
 
 namespace {
 
-// Events fired from inside a wait: a few, now and then, so that a search
-// sees others start and end inside it; nesting stops at this depth.
+// Events fired while searches wait for their next step: a few, now and then,
+// so that a search sees others start and end on top of it; no more are fired
+// once this many searches wait on the stack.
 constexpr int deepestNesting = 6;
 constexpr double injectionChance = 0.06;
 constexpr int mostInjected = 3;
@@ -178,16 +179,19 @@ public:
         QElapsedTimer clock;
         clock.start();
         refreshViews();
-        while (events_ < budget_ && !stopped_)
+        while (events_ < budget_ && !stopped_) {
             driveOne();
+            // The searches it started take their steps, with events among them.
+            fake_.runWaits();
+        }
         elapsedSeconds_ = static_cast<double>(clock.elapsed()) / 1000.0;
         return !stopped_;
     }
 
     void report() const {
-        qInfo("seed %llu: %d events, %d of them nested inside a wait, deepest nesting %d; "
-              "%d searches started (%d inside a wait), %d waits; %d ends, %d messages, %d pages "
-              "recorded; %.1f s",
+        qInfo("seed %llu: %d events, %d of them while searches waited, most searches waiting "
+              "%d; %d searches started (%d while another waited), %d waits; %d ends, %d "
+              "messages, %d pages recorded; %.1f s",
               static_cast<unsigned long long>(seed_), events_, nestedEvents_, deepestSeen_,
               searches_, nestedSearches_, fake_.waits, fake_.ends,
               static_cast<int>(fake_.messages.size()), static_cast<int>(fake_.urls.size()),
@@ -330,19 +334,23 @@ private:
         return out;
     }
 
+    // Searches waiting on the stack for their next step: as the fake runs
+    // their waits only from the top of the drive, no pump is running here.
+    static int searchesWaiting() { return platform::pumpingDepth(); }
+
     void injectFromWait() {
-        if (stopped_ || depth_ >= deepestNesting || events_ >= budget_ || !chance(injectionChance))
+        if (stopped_ || searchesWaiting() >= deepestNesting || events_ >= budget_ ||
+            !chance(injectionChance))
             return;
-        ++depth_;
-        deepestSeen_ = std::max(deepestSeen_, depth_);
         const int n = 1 + static_cast<int>(below(mostInjected));
         for (int i = 0; i < n && events_ < budget_ && !stopped_; ++i)
             driveOne();
-        --depth_;
     }
 
     void driveOne() {
         const int number = ++events_;
+        depth_ = searchesWaiting();
+        deepestSeen_ = std::max(deepestSeen_, depth_);
         if (depth_ > 0)
             ++nestedEvents_;
         refreshViews();
@@ -606,11 +614,11 @@ private:
 
     bool stopped_ = false;
     int events_ = 0;
-    int nestedEvents_ = 0;
-    int depth_ = 0;
+    int nestedEvents_ = 0; // events driven while searches waited
+    int depth_ = 0;        // searches waiting when the current event was driven
     int deepestSeen_ = 0;
     int searches_ = 0;
-    int nestedSearches_ = 0;
+    int nestedSearches_ = 0; // started while another search waited
     int clicks_ = 0;
     int endPresses_ = 0;
     int linkClicks_ = 0;

@@ -5,7 +5,7 @@
 // The random-event drive of the whole program: seeded clicks with any button
 // on every control of the visible screen, hostile and ordinary texts typed
 // into the three text boxes, moves between the screens, Stop and Riprendi,
-// and events fired from inside the waits of a running search, searches
+// and events fired while searches wait for their next step, searches
 // included. After every event it checks that one screen is visible (the
 // right one after a move), that a move keeps every screen's texts, options,
 // captions and form-level values, that the Stop button's caption follows

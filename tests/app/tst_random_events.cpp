@@ -260,8 +260,8 @@ void TstRandomEvents::randomEvents() {
         return;
 
     QCOMPARE(events, budget);
-    QVERIFY2(nested > 0, "no event ran inside a wait");
-    QVERIFY2(nestedSearches > 0, "no search started inside another one");
+    QVERIFY2(nested > 0, "no event ran while a search waited");
+    QVERIFY2(nestedSearches > 0, "no search started while another waited");
     QVERIFY2(unreached.isEmpty(), qPrintable(QStringLiteral("seed %1: not reached: %2")
                                                  .arg(*chosenSeed)
                                                  .arg(unreached.join(QStringLiteral(", ")))));

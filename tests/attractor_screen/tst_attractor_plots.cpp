@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -75,33 +76,43 @@ StepColour nextColour(numeric::UnitRandom& generator) {
 
 // Runs a search through the handler's sequence, with waits that only count.
 struct SearchRun {
-    SearchRun(double r, float x0, int stopAtStep) : search(r, x0) {
-        constexpr int runaway = 1000;
+    SearchRun(double r, float x0, int stopAtStep)
+        : run(r, x0, pic1, pic2, random, hooks(stopAtStep)), search(run.search()) {
         int waits = 0;
-        int stopChecks = 0;
-        const SearchHooks hooks{[&](double) { ++waits; },
-                                [&](const CobwebSearch& s) {
-                                    numbers.push_back(s.stepNumber());
-                                    values.push_back(s.value());
-                                },
-                                [&](const CobwebSearch& s) {
-                                    runawayLoop = ++stopChecks > runaway;
-                                    return runawayLoop || s.stepNumber() == stopAtStep;
-                                }};
-        ranOut = runCobwebSearch(search, pic1, pic2, random, hooks) == SearchEnd::undrawable;
+        while (run.proceed())
+            ++waits;
         // One wait before the first segment across, then one before each step.
         drawAttempts = waits - 1;
+    }
+
+    SearchHooks hooks(int stopAtStep) {
+        constexpr int runaway = 1000;
+        return {[this](const CobwebSearch& s) {
+                    numbers.push_back(s.stepNumber());
+                    values.push_back(s.value());
+                },
+                [this, stopAtStep](const CobwebSearch& s) {
+                    runawayLoop = ++stopChecks > runaway;
+                    return runawayLoop || s.stepNumber() == stopAtStep;
+                },
+                [this](SearchEnd how) {
+                    ends.push_back(how);
+                    ranOut = how == SearchEnd::undrawable;
+                }};
     }
 
     RecordingSurface pic1{pic1Units, pic1Units};
     RecordingSurface pic2{pic2Width, pic2Height};
     numeric::UnitRandom random;
-    CobwebSearch search;
     std::vector<std::int16_t> numbers;
     std::vector<double> values;
+    std::vector<SearchEnd> ends;
+    int stopChecks = 0;
     int drawAttempts = 0;
     bool ranOut = false;
     bool runawayLoop = false;
+    CobwebRun run;
+    const CobwebSearch& search;
 };
 
 } // namespace
@@ -189,29 +200,30 @@ void TstAttractorPlots::search_data() {
     QTest::addColumn<bool>("found");
     QTest::addColumn<bool>("ranOut");      // ended by a value beyond the Single range
     QTest::addColumn<float>("pic2Column"); // roundHalfEven(r·321/2) − 320
+    QTest::addColumn<QString>("end");      // how the ended hook heard it ended
 
     QTest::newRow("R=2 from 50/223")
-        << 2.0 << 50.0f / 223.0f << 50.0f << 0 << 7 << true << false << 1.0f;
+        << 2.0 << 50.0f / 223.0f << 50.0f << 0 << 7 << true << false << 1.0f << "found";
     QTest::newRow("R=2.5 from 22/223")
-        << 2.5 << 22.0f / 223.0f << 22.0f << 0 << 32 << true << false << 81.0f;
+        << 2.5 << 22.0f / 223.0f << 22.0f << 0 << 32 << true << false << 81.0f << "found";
     QTest::newRow("R=3.2 settles into a 2-cycle")
-        << 3.2 << 100.0f / 223.0f << 100.0f << 0 << 399 << false << false << 194.0f;
+        << 3.2 << 100.0f / 223.0f << 100.0f << 0 << 399 << false << false << 194.0f << "last step";
     // 3·321/2 = 481.5: the column is the even neighbour.
     QTest::newRow("R=3 converges too slowly")
-        << 3.0 << 100.0f / 223.0f << 100.0f << 0 << 399 << false << false << 162.0f;
+        << 3.0 << 100.0f / 223.0f << 100.0f << 0 << 399 << false << false << 162.0f << "last step";
     QTest::newRow("x0=0 ends after step 1")
-        << 2.5 << 0.0f << 0.0f << 0 << 1 << true << false << 81.0f;
+        << 2.5 << 0.0f << 0.0f << 0 << 1 << true << false << 81.0f << "found";
     QTest::newRow("R=0 ends after step 2")
-        << 0.0 << 50.0f / 223.0f << 50.0f << 0 << 2 << true << false << -320.0f;
+        << 0.0 << 50.0f / 223.0f << 50.0f << 0 << 2 << true << false << -320.0f << "found";
     QTest::newRow("stop during the first wait")
-        << 3.2 << 100.0f / 223.0f << 100.0f << 1 << 1 << false << false << 194.0f;
+        << 3.2 << 100.0f / 223.0f << 100.0f << 1 << 1 << false << false << 194.0f << "stopped";
     QTest::newRow("stop at step 5")
-        << 3.2 << 100.0f / 223.0f << 100.0f << 5 << 5 << false << false << 194.0f;
+        << 3.2 << 100.0f / 223.0f << 100.0f << 5 << 5 << false << false << 194.0f << "stopped";
     // 1.25, −1.5625, −20.02, −2104, −2.2e7, −2.4e15, −2.9e31, then −4e63.
     QTest::newRow("R=5 from 0.5 runs out of range")
-        << 5.0 << 0.5f << 112.0f << 0 << 7 << false << true << 482.0f;
+        << 5.0 << 0.5f << 112.0f << 0 << 7 << false << true << 482.0f << "undrawable";
     QTest::newRow("R=1e300 cannot draw its first step")
-        << 1e300 << 0.5f << 112.0f << 0 << 0 << false << true << 0.0f;
+        << 1e300 << 0.5f << 112.0f << 0 << 0 << false << true << 0.0f << "undrawable";
 }
 
 void TstAttractorPlots::search() {
@@ -223,9 +235,17 @@ void TstAttractorPlots::search() {
     QFETCH(bool, found);
     QFETCH(bool, ranOut);
     QFETCH(float, pic2Column);
+    QFETCH(QString, end);
 
     SearchRun run(r, x0, stopAtStep);
     QVERIFY(!run.runawayLoop);
+    const std::map<SearchEnd, QString> endNames = {{SearchEnd::attractorFound, "found"},
+                                                   {SearchEnd::lastStep, "last step"},
+                                                   {SearchEnd::stopped, "stopped"},
+                                                   {SearchEnd::undrawable, "undrawable"}};
+    QCOMPARE(run.ends.size(), std::size_t{1});
+    QCOMPARE(endNames.at(run.ends.front()), end);
+    QVERIFY(!run.run.proceed()); // an ended search stays ended
 
     QCOMPARE(static_cast<int>(run.numbers.size()), steps);
     for (int k = 0; k < steps; ++k)

@@ -29,6 +29,7 @@ namespace {
 
 constexpr QRgb black = qRgb(0, 0, 0);
 constexpr QRgb startMarker = qRgb(0, 255, 0);
+constexpr QRgb olive = qRgb(120, 120, 0);
 constexpr QRgb pressMarker = qRgb(0, 180, 0);
 constexpr QRgb orange = qRgb(255, 180, 0);
 constexpr QRgb linkRed = qRgb(255, 0, 0);
@@ -104,6 +105,8 @@ private slots:
     void stopDuringSearch();
     void searchInsideASearch();
     void searchesNestAtMost64Deep();
+    void boxPausesTheSearch_data();
+    void boxPausesTheSearch();
     void runawaySearchEndsQuietly_data();
     void runawaySearchEndsQuietly();
 
@@ -589,6 +592,10 @@ void TstFrmAttrattori::searchEnds() {
     if (column >= 0)
         pressPic1(f, column, 100);
     QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+    // The click returns at once: the search waits for its first segment across.
+    QCOMPARE(s.fake.pendingWaits(), 1);
+    QCOMPARE(shownStep(f), 0);
+    s.fake.runWaits();
 
     QCOMPARE(s.fake.waits, 1 + steps);
     QCOMPARE(s.fake.waitIntervals.front(), 1.0);
@@ -636,6 +643,7 @@ void TstFrmAttrattori::stopDuringSearch() {
                 QTest::mouseClick(f.CmdStop, Qt::LeftButton);
     };
     QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+    s.fake.runWaits();
 
     QCOMPARE(s.fake.waits, 1 + steps);
     QCOMPARE(shownStep(f), steps); // step 1 is still shown after an early Stop
@@ -649,20 +657,24 @@ void TstFrmAttrattori::searchInsideASearch() {
     frmAttrattori& f = s.frm;
     f.Text1->setText("2");
     pressPic1(f, 50, 100);
-    bool pressed = false;
     QStringList captionsDuringWaits;
-    s.fake.onWait = [&](int) {
+    s.fake.onWait = [&](int wait) {
         captionsDuringWaits << f.lblRis->Caption();
-        if (!pressed) {
-            pressed = true;
+        if (wait == 1) {
             QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
-            // The inner search has run to its end before the outer one goes on.
+            QCOMPARE(platform::pumpingDepth(), 2); // the inner search on top of the outer
+        }
+        // The outer search's first step waits: the inner search has run to
+        // its end before the outer one goes on.
+        if (wait == 10) {
+            QCOMPARE(platform::pumpingDepth(), 1);
             QCOMPARE(shownStep(f), 7);
             QCOMPARE(f.lblAttra->Caption(), QStringLiteral("Attrattore trovato"));
             f.lblAttra->setCaption(QString());
         }
     };
     QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+    s.fake.runWaits();
 
     // Outer one-second wait, the inner search's 1 + 7 waits, the outer 7 steps.
     const std::vector<double> expected = {1.0, 1.0, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
@@ -674,11 +686,12 @@ void TstFrmAttrattori::searchInsideASearch() {
     // wait the inner step 7 is on show, in its second wait its own step 1.
     QVERIFY(captionsDuringWaits.at(9).startsWith("y 7 = "));
     QVERIFY(captionsDuringWaits.at(10).startsWith("y 1 = "));
+    QCOMPARE(platform::pumpingDepth(), 0);
 }
 
-// Every search presses "Cerca attrattore" again in its first wait: 64 run
-// inside each other, and the press in the deepest one's wait starts nothing.
-// A press on Pic2 there still chooses R, only without pumping events.
+// Every search presses "Cerca attrattore" again in its first wait: 64 stand
+// on the stack, and the press in the top one's wait starts nothing. A press
+// on Pic2 there still chooses R, only without pumping events.
 void TstFrmAttrattori::searchesNestAtMost64Deep() {
     LoadedScreen s;
     frmAttrattori& f = s.frm;
@@ -686,9 +699,9 @@ void TstFrmAttrattori::searchesNestAtMost64Deep() {
     pressPic1(f, 50, 100);
     int deepest = 0;
     int refused = 0;
-    s.fake.onWait = [&](int) {
+    s.fake.onWait = [&](int wait) {
         deepest = std::max(deepest, platform::pumpingDepth());
-        if (s.fake.waitIntervals.back() != 1.0)
+        if (s.fake.waitIntervals.at(wait - 1) != 1.0)
             return;
         const int waits = s.fake.waits;
         QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
@@ -700,6 +713,7 @@ void TstFrmAttrattori::searchesNestAtMost64Deep() {
         QCOMPARE(f.Text1->text(), QStringLiteral("3.5"));
     };
     QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+    s.fake.runWaits();
 
     const auto searches = std::count(s.fake.waitIntervals.begin(), s.fake.waitIntervals.end(), 1.0);
     QCOMPARE(searches, platform::deepestPumping);
@@ -714,6 +728,68 @@ void TstFrmAttrattori::searchesNestAtMost64Deep() {
     const int waits = s.fake.waits;
     QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
     QVERIFY(s.fake.waits > waits);
+    s.fake.runWaits();
+}
+
+// "Disegna parabola" with an R out of range during a search: while the
+// warning is open the search takes no step, however long it stays open; once
+// the box is closed the parabola is drawn, then the step that came due is
+// taken at once. With a second box over the first, both must close.
+void TstFrmAttrattori::boxPausesTheSearch_data() {
+    QTest::addColumn<int>("boxes");
+
+    QTest::newRow("one box") << 1;
+    QTest::newRow("a second box over the first") << 2;
+}
+
+void TstFrmAttrattori::boxPausesTheSearch() {
+    QFETCH(int, boxes);
+
+    LoadedScreen s;
+    frmAttrattori& f = s.frm;
+    f.Text1->setText("3.2");
+    pressPic1(f, 50, 100);
+    s.fake.holdMessages = true;
+    s.fake.onWait = [&](int wait) {
+        if (wait != 3) // the wait before step 2
+            return;
+        f.Text1->setText("5");
+        for (int i = 0; i < boxes; ++i)
+            QTest::mouseClick(f.CmdInizio, Qt::LeftButton);
+    };
+    QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+    s.fake.runWaits();
+
+    // Every timer has fired, and the search is still at step 1; the rest of
+    // the parabola's handler waits for the box too.
+    QCOMPARE(s.fake.messages.size(), boxes);
+    QCOMPARE(platform::messagesOpen(), boxes);
+    QCOMPARE(s.fake.pendingWaits(), 0);
+    QCOMPARE(shownStep(f), 1);
+    QCOMPARE(f.R, 5.0);
+    const QImage cobweb = f.Pic1->image();
+    QCOMPARE(countColour(cobweb, qRgb(0, 0, 255)), 0);   // no parabola yet
+    QVERIFY(hasColourNear(cobweb, {50, 200}, 1, olive)); // the search's first segment
+
+    for (int open = boxes; open > 1; --open) {
+        s.fake.closeMessage();
+        // That box's parabola is drawn; the search still waits for the other.
+        QCOMPARE(shownStep(f), 0);
+        QVERIFY(countColour(f.Pic1->image(), qRgb(0, 0, 255)) > 0);
+        QCOMPARE(s.fake.pendingWaits(), 0);
+    }
+    s.fake.closeMessage();
+    QCOMPARE(platform::messagesOpen(), 0);
+    // Cleared, the parabola drawn, and then step 2 over it at once.
+    QCOMPARE(shownStep(f), 2);
+    const QImage redrawn = f.Pic1->image();
+    QVERIFY(countColour(redrawn, qRgb(0, 0, 255)) > 0);
+    QVERIFY(!hasColourNear(redrawn, {50, 200}, 1, olive)); // cleared
+    QCOMPARE(s.fake.pendingWaits(), 1);
+
+    s.fake.runWaits();
+    QCOMPARE(shownStep(f), 399);
+    QCOMPARE(s.fake.waits, 1 + 399);
 }
 
 void TstFrmAttrattori::runawaySearchEndsQuietly_data() {
@@ -735,6 +811,7 @@ void TstFrmAttrattori::runawaySearchEndsQuietly() {
     pressPic1(f, column, 100);
     f.lblAttra->setCaption("before");
     QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+    s.fake.runWaits();
 
     // The values grow without bound; once one no longer fits a Single the
     // search ends, without a message and without that step's captions.

@@ -1,19 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Autori di Attrattori
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The real services: the random sequence, the timed wait and its
-// nesting, and the end of the program (in a child process, since it ends the
-// process); a screen closed by the window system; the fake wait.
+// The real services: the random sequence, the timer, the stack of timed
+// sequences, the message box that holds the timers, and the end of the
+// program (in a child process, since it ends the process); a screen closed by
+// the window system; the fake timers.
 
 #include "child_process.h"
 #include "fake_services.h"
 #include "form.h"
+#include "sequence_stack.h"
 #include "services.h"
 #include "site.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -23,6 +27,8 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -42,20 +48,29 @@ void say(const char* marker) {
     // NOLINTEND(cert-err33-c)
 }
 
-// Ends from the second level of nested waits, as "FINE" pressed during a
-// search that was itself started inside another search's wait.
-int endInsideNestedWaits() {
-    QTimer::singleShot(10, [] {
-        QTimer::singleShot(10, [] {
-            say("ENDING");
-            platform::endProgram();
-            say("AFTER");
-        });
-        platform::waitSeconds(10);
+// Ends inside a pump while a timed sequence waits, as "FINE" handled while a
+// press on a plot pumps events during a search: neither the press nor the
+// sequence goes on.
+int endInsideAPump() {
+    platform::SequenceStack stack;
+    stack.start([] {
+        say("BEFORE");
+        return std::optional<double>(10.0);
+    });
+    QObject target;
+    QTimer::singleShot(10, [&target] {
+        QMetaObject::invokeMethod(
+            &target,
+            [] {
+                say("ENDING");
+                platform::endProgram();
+                say("AFTER");
+            },
+            Qt::QueuedConnection);
+        platform::pumpEvents();
         say("AFTER");
     });
-    say("BEFORE");
-    platform::waitSeconds(10);
+    QCoreApplication::exec();
     say("AFTER");
     return 3;
 }
@@ -101,19 +116,20 @@ private slots:
     void unitRandomIsTheMinimalStandardSequence();
     void unitRandomIsUniformOnTheUnitInterval();
 
-    void waitLastsItsIntervalAndRunsHandlers();
-    void nestedWaitFinishesFirst();
+    void timerFiresAfterItsInterval();
+    void sequenceStartedDuringAWaitEndsFirst();
     void pumpingStopsAtTheDeepestLevel();
-    void emptyWaitReturnsAtOnceAfterPendingEvents_data();
-    void emptyWaitReturnsAtOnceAfterPendingEvents();
+    void emptyIntervalFiresAtOnceAfterPendingEvents_data();
+    void emptyIntervalFiresAtOnceAfterPendingEvents();
+    void openBoxHoldsTheTimers();
 
-    void endProgramInsideNestedWaits();
+    void endProgramInsideAPump();
     void screenClosedByTheWindowSystemEndsTheProgram();
     void anyCloseOfAScreenAsksForTheEnd_data();
     void anyCloseOfAScreenAsksForTheEnd();
     void linkWithoutABrowserShowsNothing();
 
-    void fakeWaitReturnsAtOnceAndRecordsItsInterval();
+    void fakeTimersFireInOrderWhenRun();
 };
 
 void TstServices::programSequenceStartsAfresh() {
@@ -171,34 +187,69 @@ void TstServices::unitRandomIsUniformOnTheUnitInterval() {
     QVERIFY(highest > 0.999f);
 }
 
-void TstServices::waitLastsItsIntervalAndRunsHandlers() {
+// The call returns at once; the event loop runs other handlers meanwhile.
+void TstServices::timerFiresAfterItsInterval() {
     bool handled = false;
+    qint64 firedMs = -1;
     QTimer::singleShot(10, [&] { handled = true; });
     QElapsedTimer clock;
     clock.start();
-    platform::waitSeconds(0.05);
-    QVERIFY2(clock.elapsed() >= 50, qPrintable(QString::number(clock.elapsed())));
+    QObject context;
+    platform::afterSeconds(0.05, &context, [&] { firedMs = clock.elapsed(); });
+    QVERIFY(clock.elapsed() < 10);
+    QCOMPARE(firedMs, qint64{-1});
+    QTRY_VERIFY(firedMs >= 0);
+    QVERIFY2(firedMs >= 50, qPrintable(QString::number(firedMs)));
     QVERIFY(handled);
 }
 
-// A wait started by a handler inside another wait runs to its own end first,
-// even when it outlasts the outer one.
-void TstServices::nestedWaitFinishesFirst() {
-    QStringList returns;
+// A sequence started during another's wait runs to its own end first, even
+// when it outlasts that wait; the other then goes on at once, its wait long
+// over. Only the top one steps.
+void TstServices::sequenceStartedDuringAWaitEndsFirst() {
+    platform::SequenceStack stack;
+    QStringList parts;
     QElapsedTimer clock;
-    qint64 innerMs = 0;
-    QTimer::singleShot(10, [&] {
-        platform::waitSeconds(0.2);
-        innerMs = clock.elapsed();
-        returns << QStringLiteral("inner");
-    });
+    qint64 innerEndMs = 0;
+    qint64 outerOnMs = 0;
+    int outerPart = 0;
+    const auto outer = [&]() -> std::optional<double> {
+        switch (++outerPart) {
+        case 1:
+            parts << QStringLiteral("outer 1");
+            return 0.05;
+        case 2:
+            outerOnMs = clock.elapsed();
+            parts << QStringLiteral("outer 2");
+            return 0.01;
+        default:
+            parts << QStringLiteral("outer 3");
+            return std::nullopt;
+        }
+    };
+    int innerPart = 0;
+    const auto inner = [&]() -> std::optional<double> {
+        if (++innerPart == 1) {
+            parts << QStringLiteral("inner 1");
+            return 0.2;
+        }
+        innerEndMs = clock.elapsed();
+        parts << QStringLiteral("inner 2");
+        return std::nullopt;
+    };
     clock.start();
-    platform::waitSeconds(0.05);
-    const qint64 outerMs = clock.elapsed();
-    returns << QStringLiteral("outer");
-    QCOMPARE(returns, (QStringList{"inner", "outer"}));
-    QVERIFY2(innerMs >= 210, qPrintable(QString::number(innerMs)));
-    QVERIFY(outerMs >= innerMs);
+    QVERIFY(stack.start(outer));
+    QCOMPARE(parts, QStringList{"outer 1"}); // the first part at once
+    QTimer::singleShot(10, [&] {
+        QVERIFY(stack.start(inner));
+        QCOMPARE(stack.size(), 2);
+        QCOMPARE(platform::pumpingDepth(), 2);
+    });
+    QTRY_COMPARE(stack.size(), 0);
+    QCOMPARE(parts, (QStringList{"outer 1", "inner 1", "inner 2", "outer 2", "outer 3"}));
+    QVERIFY2(innerEndMs >= 210, qPrintable(QString::number(innerEndMs)));
+    QVERIFY2(outerOnMs - innerEndMs < 20, qPrintable(QString::number(outerOnMs - innerEndMs)));
+    QCOMPARE(platform::pumpingDepth(), 0);
 }
 
 // A handler that pumps events after leaving another such event behind, as
@@ -224,7 +275,7 @@ void TstServices::pumpingStopsAtTheDeepestLevel() {
     QCOMPARE(deepest, platform::deepestPumping);
 }
 
-void TstServices::emptyWaitReturnsAtOnceAfterPendingEvents_data() {
+void TstServices::emptyIntervalFiresAtOnceAfterPendingEvents_data() {
     QTest::addColumn<double>("seconds");
 
     QTest::newRow("zero") << 0.0;
@@ -234,21 +285,52 @@ void TstServices::emptyWaitReturnsAtOnceAfterPendingEvents_data() {
     QTest::newRow("-inf") << -std::numeric_limits<double>::infinity();
 }
 
-void TstServices::emptyWaitReturnsAtOnceAfterPendingEvents() {
+void TstServices::emptyIntervalFiresAtOnceAfterPendingEvents() {
     QFETCH(double, seconds);
-    bool handled = false;
+    QStringList ran;
     QObject target;
     QMetaObject::invokeMethod(
-        &target, [&] { handled = true; }, Qt::QueuedConnection);
+        &target, [&] { ran << QStringLiteral("pending"); }, Qt::QueuedConnection);
     QElapsedTimer clock;
     clock.start();
-    platform::waitSeconds(seconds);
-    QVERIFY(handled);
+    platform::afterSeconds(seconds, &target, [&] { ran << QStringLiteral("fired"); });
+    QTRY_COMPARE(ran.size(), 2);
+    QCOMPARE(ran, (QStringList{"pending", "fired"}));
     // "At once": far below any interval the program waits for.
     QVERIFY2(clock.elapsed() < 40, qPrintable(QString::number(clock.elapsed())));
 }
 
-void TstServices::endProgramInsideNestedWaits() {
+// While the real box is open (modal for the whole program), what comes due
+// waits: once it is closed, the rest of the handler that showed it runs,
+// then what came due, in order; nothing whose context is gone.
+void TstServices::openBoxHoldsTheTimers() {
+    QStringList ran;
+    QObject context;
+    auto gone = std::make_unique<QObject>();
+    platform::afterSeconds(0.01, &context, [&] { ran << QStringLiteral("first"); });
+    platform::afterSeconds(0.02, gone.get(), [&] { ran << QStringLiteral("gone"); });
+    platform::afterSeconds(0.03, &context, [&] { ran << QStringLiteral("second"); });
+    platform::showMessage(QStringLiteral("Inserire un numero positivo minore di 4"),
+                          [&] { ran << QStringLiteral("closed"); });
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(box->text(), QStringLiteral("Inserire un numero positivo minore di 4"));
+    QCOMPARE(box->icon(), QMessageBox::NoIcon);
+    QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(platform::messagesOpen(), 1);
+    QTest::qWait(100);
+    QVERIFY(ran.isEmpty());
+    gone.reset();
+    box->button(QMessageBox::Ok)->click();
+    QCOMPARE(ran, (QStringList{"closed", "first", "second"}));
+    QCOMPARE(platform::messagesOpen(), 0);
+    // Later timers are not held.
+    platform::afterSeconds(0.0, &context, [&] { ran << QStringLiteral("later"); });
+    QTRY_COMPARE(ran.size(), 4);
+}
+
+void TstServices::endProgramInsideAPump() {
     const fixture::ChildResult child = runChild(QStringLiteral("end"));
     QVERIFY2(child.unclean().isEmpty(), qPrintable(child.unclean()));
     QVERIFY2(child.out.contains("BEFORE\nENDING\n"), child.out.constData());
@@ -299,25 +381,37 @@ void TstServices::linkWithoutABrowserShowsNothing() {
     QVERIFY2(child.out.contains("RETURNED"), child.out.constData());
 }
 
-void TstServices::fakeWaitReturnsAtOnceAndRecordsItsInterval() {
+void TstServices::fakeTimersFireInOrderWhenRun() {
     fixture::FakeServices fake;
-    std::vector<std::pair<int, double>> seen; // wait number, its interval, inside the wait
-    fake.onWait = [&](int number) { seen.emplace_back(number, fake.waitIntervals.back()); };
+    std::vector<std::pair<int, double>> seen; // wait number, its interval, during the wait
+    QStringList fired;
+    fake.onWait = [&](int number) {
+        seen.emplace_back(number, fake.waitIntervals.at(static_cast<std::size_t>(number - 1)));
+    };
+    QObject context;
     QElapsedTimer clock;
     clock.start();
-    platform::waitSeconds(1);
-    platform::waitSeconds(0.5);
+    platform::afterSeconds(1, &context, [&] {
+        fired << QStringLiteral("1 s");
+        platform::afterSeconds(0.2, &context, [&] { fired << QStringLiteral("0.2 s"); });
+    });
+    platform::afterSeconds(0.5, &context, [&] { fired << QStringLiteral("0.5 s"); });
+    QCOMPARE(fake.pendingWaits(), 2);
+    QVERIFY(fired.isEmpty());
+    fake.runWaits();
     QVERIFY(clock.elapsed() < 1000);
-    QCOMPARE(fake.waits, 2);
-    QCOMPARE(fake.waitIntervals, (std::vector<double>{1.0, 0.5}));
-    QCOMPARE(seen, (std::vector<std::pair<int, double>>{{1, 1.0}, {2, 0.5}}));
+    QCOMPARE(fired, (QStringList{"1 s", "0.5 s", "0.2 s"}));
+    QCOMPARE(fake.waits, 3);
+    QCOMPARE(fake.waitIntervals, (std::vector<double>{1.0, 0.5, 0.2}));
+    QCOMPARE(seen, (std::vector<std::pair<int, double>>{{1, 1.0}, {2, 0.5}, {3, 0.2}}));
+    QCOMPARE(fake.pendingWaits(), 0);
 }
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QByteArray mode = qgetenv(childModeVariable);
     if (mode == "end")
-        return endInsideNestedWaits();
+        return endInsideAPump();
     if (mode == "close")
         return closeByTheWindowSystem();
     if (mode == "link")

@@ -1,0 +1,88 @@
+# SPDX-FileCopyrightText: 2026 Autori di Attrattori
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Sourced by scripts/web: Qt 6.4.2 for WebAssembly, built once from Debian's
+# own source package with Debian's emscripten into a cache folder outside the
+# clone, and rebuilt only when it is missing or its recipe below changed.
+#   attrattori_qt_wasm CACHE JOBS   builds it if need be; prints nothing else
+#   attrattori_emsdk CACHE          the emscripten environment of the build
+
+attrattori_qt_wasm_version=6.4.2
+attrattori_qt_wasm_source=qt6-base=6.4.2+dfsg-10
+
+# What the page needs of Qt is Core, Gui and Widgets with the JPEG reader;
+# everything the program never uses stays out, which shrinks the page.
+attrattori_qt_wasm_configure=(
+  -platform wasm-emscripten -qt-host-path /usr -static -release -optimize-size
+  -nomake examples -nomake tests
+  -no-feature-sql -no-feature-network -no-feature-dbus -no-feature-concurrent
+  -no-feature-printsupport -no-feature-testlib -no-feature-xml
+  -no-feature-gif -no-feature-ico
+  -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+  --
+  -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+)
+
+# Debian's emscripten with what Qt's configure and emcc expect of an SDK:
+# NODE_PATH for emcc's acorn, a stand-in $EMSDK (its .emscripten names the
+# root, under which emcc is a link to Debian's). Debian ships emscripten's own
+# libraries built, in a frozen cache under /usr/share/emscripten.
+attrattori_emsdk() {
+  local cache="$1"
+  export NODE_PATH=/usr/share/nodejs
+  export EMSDK="$cache/emsdk"
+  mkdir -p "$EMSDK/emscripten"
+  printf "EMSCRIPTEN_ROOT = '/emscripten'\n" >"$EMSDK/.emscripten"
+  ln -sfn /usr/bin/emcc "$EMSDK/emscripten/emcc"
+}
+
+# The recipe's fingerprint: the source, the toolchain and every option.
+attrattori_qt_wasm_recipe() {
+  {
+    echo "$attrattori_qt_wasm_source"
+    emcc --version | head -n 1
+    printf '%s\n' "${attrattori_qt_wasm_configure[@]}"
+  } | sha256sum | cut -d' ' -f1
+}
+
+# Debian's source package of Qt through a private apt configuration in the
+# work folder: one deb-src entry for the suite the machine runs, with its own
+# package lists, so that nothing under /etc/apt changes.
+attrattori_qt_wasm_fetch_source() {
+  local work="$1"
+  local codename
+  codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")"
+  mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/source"
+  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $codename main" \
+    >"$work/apt/sources.list"
+  local apt=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
+    -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache" -o APT::Sandbox::User="$(id -un)")
+  apt-get "${apt[@]}" -qq update
+  (cd "$work/source" && apt-get "${apt[@]}" -qq source --download-only "$attrattori_qt_wasm_source" &&
+    dpkg-source --no-check -x ./*.dsc qtbase >/dev/null)
+}
+
+attrattori_qt_wasm() {
+  local cache="$1" jobs="$2"
+  local prefix="$cache/qt-wasm-$attrattori_qt_wasm_version"
+  attrattori_emsdk "$cache"
+  local recipe
+  recipe="$(attrattori_qt_wasm_recipe)"
+  if [ -x "$prefix/bin/qt-cmake" ] && [ "$(cat "$prefix/recipe" 2>/dev/null)" = "$recipe" ]; then
+    return 0
+  fi
+  echo "attrattori: building Qt $attrattori_qt_wasm_version for WebAssembly in $prefix (once; it takes a while)"
+  local work="$cache/qt-wasm-work"
+  rm -rf "$work" "$prefix"
+  mkdir -p "$work/build"
+  attrattori_qt_wasm_fetch_source "$work"
+  (cd "$work/build" &&
+    "$work/source/qtbase/configure" -prefix "$prefix" "${attrattori_qt_wasm_configure[@]}" >"$work/configure.log" 2>&1 ||
+    { tail -n 40 "$work/configure.log" >&2; exit 1; })
+  cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
+    { tail -n 40 "$work/build.log" >&2; return 1; }
+  cmake --install "$work/build" >/dev/null
+  echo "$recipe" >"$prefix/recipe"
+  rm -rf "$work"
+}
