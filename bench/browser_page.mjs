@@ -132,7 +132,7 @@ async function diagramAgainstChain(origin) {
             chainTimes.push(await chain.seconds());
             await press();
         }
-        const trace = JSON.parse((await page.tracing.stop()).toString());
+        const trace = JSON.parse(Buffer.from(await page.tracing.stop()).toString());
         const pageTimes = trace.traceEvents
             .filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'pointerup' && e.dur !== undefined)
             .map((e) => e.dur / 1e6);

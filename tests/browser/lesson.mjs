@@ -216,7 +216,10 @@ try {
     );
     const box = await restart.asElement()?.boundingBox();
     check(box, 'the page after FINE offers no visible "Ricomincia"');
-    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    await Promise.all([
+        page.waitForNavigation({ waitUntil: 'load' }),
+        page.mouse.click(box.x + box.width / 2, box.y + box.height / 2),
+    ]);
     await find(a);
     say('"Ricomincia" started the program again');
 } catch (error) {
