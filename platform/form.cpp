@@ -20,12 +20,14 @@ Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips, 
     p.setColor(QPalette::Window, QColor(backColor));
     setPalette(p);
     setAutoFillBackground(true);
-    resize(canvas::twipsToPixels(clientWidthTwips), canvas::twipsToPixels(clientHeightTwips));
+    size_ =
+        QSize(canvas::twipsToPixels(clientWidthTwips), canvas::twipsToPixels(clientHeightTwips));
+    resize(size_);
     setMouseTracking(true);
 }
 
 void Form::Show() {
-    target::placeScreen(*this, !placed_);
+    target::placeScreen(*this, size_, !placed_);
     placed_ = true;
     show();
     activateWindow();

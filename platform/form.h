@@ -34,6 +34,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The client size of the layout, which the screen has whenever it is shown.
+    QSize size_;
     bool placed_ = false;
 };
 

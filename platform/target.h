@@ -7,6 +7,7 @@
 // compiles target_native.cpp (the Linux desktop, Windows) or
 // target_browser.cpp (the page); the settings of config/target_settings.h cover the rest.
 
+#include <QSize>
 #include <Qt>
 
 class QWidget;
@@ -17,11 +18,11 @@ namespace platform::target {
 // desktop; in the page, no frame (the page shows the caption).
 Qt::WindowFlags screenFlags();
 
-// Places a screen that is about to be shown; first is true the first time.
-// On the desktop a screen is centred on the display once and reappears where
-// it was; in the page the screen is the page's picture, centred on it at its
-// own size.
-void placeScreen(QWidget& screen, bool first);
+// Places a screen that is about to be shown; size is its layout's client
+// size, first is true the first time. On the desktop a screen is centred on
+// the display once and reappears where it was, as the user left it; in the
+// page the screen is the page's picture, centred on it at its own size.
+void placeScreen(QWidget& screen, const QSize& size, bool first);
 
 // Ends the program at once with status 0: nothing after the call runs. The
 // page says that the program has ended and offers to start it again.

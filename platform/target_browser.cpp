@@ -53,12 +53,16 @@ Qt::WindowFlags screenFlags() {
     return Qt::Window | Qt::FramelessWindowHint;
 }
 
-void placeScreen(QWidget& screen, bool /*first*/) {
+void placeScreen(QWidget& screen, const QSize& size, bool /*first*/) {
     QScreen* display = QGuiApplication::primaryScreen();
     if (display == nullptr)
         return;
+    // Qt resizes every window that covered the whole canvas with it, hidden
+    // ones too, as if they were full-screen: a screen shown again takes its
+    // own size back.
+    screen.resize(size);
     if (const val functions = page(); !functions.isUndefined())
-        functions.call<void>("showScreen", screen.width(), screen.height(),
+        functions.call<void>("showScreen", size.width(), size.height(),
                              screen.windowTitle().toStdString());
     // Qt's screen takes the canvas's new size now, not at the next frame.
     val::module_property("qtResizeAllScreens")(val::null());

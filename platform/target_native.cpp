@@ -16,7 +16,7 @@ Qt::WindowFlags screenFlags() {
     return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }
 
-void placeScreen(QWidget& screen, bool first) {
+void placeScreen(QWidget& screen, const QSize& /*size*/, bool first) {
     if (!first)
         return;
     if (const QScreen* display = QGuiApplication::primaryScreen()) {
