@@ -11,9 +11,13 @@
 //   first visit); the frames come from the DevTools screencast, with their
 //   own swap times;
 // - browser-diagram/desktop-chain: "Disegna Logistica" pressed in the page,
-//   its pointerup event's dispatch time in the DevTools timeline (Qt runs the
-//   handler inside it), against the bare chain run natively by CHAIN_PROGRAM
-//   between the presses; medians of PRESSES presses after three unmeasured ones.
+//   the time of its click handler as the program prints it when asked
+//   (ATTRATTORI_TIME_CLICKS=1, set in the page's environment before the
+//   program starts: app/click_timer.h), against the bare chain run natively by
+//   CHAIN_PROGRAM between the presses; medians of PRESSES presses after three
+//   unmeasured ones. Beside it, for scale, the dispatch of the press's
+//   pointerup event in the DevTools timeline: the handler with Qt's delivery
+//   of the press around it.
 
 import { spawn } from 'node:child_process';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -106,11 +110,35 @@ async function startChain() {
     };
 }
 
+// Sets ATTRATTORI_TIME_CLICKS=1 in the program's environment: the page hands
+// its module settings (window.attrattoriModule) to emscripten, which runs
+// their preRun functions with the module, whose ENV is the environment,
+// before main.
+function askForClickTimes() {
+    let settings;
+    Object.defineProperty(window, 'attrattoriModule', {
+        configurable: true,
+        get: () => settings,
+        set: (value) => {
+            settings = value;
+            settings.preRun = [].concat(settings.preRun ?? [], (module) => {
+                module.ENV.ATTRATTORI_TIME_CLICKS = '1';
+            });
+        },
+    });
+}
+
 async function diagramAgainstChain(origin) {
     const chain = await startChain();
     const browser = await launchChromium();
     try {
         const page = await browser.newPage();
+        await page.evaluateOnNewDocument(askForClickTimes);
+        const handlerTimes = [];
+        page.on('console', (message) => {
+            const time = /^attrattori: Disegna Logistica ([0-9.]+) ms$/.exec(message.text());
+            if (time) handlerTimes.push(Number(time[1]) / 1e3);
+        });
         await page.goto(`${origin}/`, { waitUntil: 'load' });
         let found = null;
         const end = Date.now() + 60000;
@@ -126,6 +154,9 @@ async function diagramAgainstChain(origin) {
             await sleep(250);
         };
         for (let i = 0; i < warmUpPresses; i++) await press();
+        if (handlerTimes.length !== warmUpPresses)
+            throw new Error('the page printed no handler times: does its program read ATTRATTORI_TIME_CLICKS?');
+        handlerTimes.length = 0;
         const chainTimes = [];
         await page.tracing.start({ categories: ['devtools.timeline'] });
         for (let i = 0; i < presses; i++) {
@@ -133,12 +164,12 @@ async function diagramAgainstChain(origin) {
             await press();
         }
         const trace = JSON.parse(Buffer.from(await page.tracing.stop()).toString());
-        const pageTimes = trace.traceEvents
+        const dispatchTimes = trace.traceEvents
             .filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'pointerup' && e.dur !== undefined)
             .map((e) => e.dur / 1e6);
-        if (pageTimes.length !== presses)
-            throw new Error(`the timeline holds ${pageTimes.length} pointerup dispatches for ${presses} presses`);
-        return { page: median(pageTimes), chain: median(chainTimes), fastestPage: Math.min(...pageTimes) };
+        if (handlerTimes.length !== presses || dispatchTimes.length !== presses)
+            throw new Error(`${handlerTimes.length} handler times and ${dispatchTimes.length} pointerup dispatches for ${presses} presses`);
+        return { handler: median(handlerTimes), dispatch: median(dispatchTimes), chain: median(chainTimes) };
     } finally {
         await browser.close();
         chain.stop();
@@ -155,11 +186,12 @@ try {
     for (let i = 0; i < loads; i++) readyTimes.push(await pageReady(server.origin));
     console.log(`page-ready of ${loads} loads: ${readyTimes.map((t) => t.toFixed(2)).join(' ')} s`);
     const diagram = await diagramAgainstChain(server.origin);
-    console.log(`medians of ${presses} presses: "Disegna Logistica" in the page ${(diagram.page * 1e3).toFixed(2)} ms ` +
-        `(fastest ${(diagram.fastestPage * 1e3).toFixed(2)} ms), bare chain natively ${(diagram.chain * 1e3).toFixed(2)} ms`);
+    const ms = (seconds) => `${(seconds * 1e3).toFixed(2)} ms`;
+    console.log(`medians of ${presses} presses: "Disegna Logistica" in the page ${ms(diagram.handler)} ` +
+        `(its pointerup dispatched in ${ms(diagram.dispatch)}), the bare chain natively ${ms(diagram.chain)}`);
     console.log(`page/gzip = ${gzipMegabytes.toFixed(2)} MB`);
     console.log(`page-ready = ${median(readyTimes).toFixed(2)} s`);
-    console.log(`browser-diagram/desktop-chain = ${(diagram.page / diagram.chain).toFixed(2)}`);
+    console.log(`browser-diagram/desktop-chain = ${(diagram.handler / diagram.chain).toFixed(2)}`);
 } finally {
     await server.close();
 }

@@ -15,7 +15,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { launchChromium, watchConsole } from './chromium.mjs';
 import { servePage } from './page_server.mjs';
-import { crop, decodePng, differences, locate, readPng, writeComparison } from './screen_pixels.mjs';
+import { crop, decodePng, differences, locate, readPng, writeComparison, writePng } from './screen_pixels.mjs';
 import * as screens from './screens.mjs';
 
 const [pageFolder, docsFolder, outputFolder] = process.argv.slice(2);
@@ -56,7 +56,7 @@ async function waitFor(seconds, text, test) {
         const result = test(image);
         if (result) return result;
         if (Date.now() > end) {
-            writeComparison(path.join(outputFolder, 'timeout'), image, image);
+            writePng(path.join(outputFolder, 'timeout.png'), image);
             throw new Failure(`${text}: not within ${seconds} s (the page is in timeout.png)`);
         }
         await sleep(100);
@@ -201,7 +201,7 @@ try {
     const stopped = await again.whole();
     await sleep(1500);
     check(same(await again.whole(), stopped), 'the screen still changes after Stop');
-    writeComparison(path.join(outputFolder, 'stopped'), stopped, stopped);
+    writePng(path.join(outputFolder, 'stopped.png'), stopped);
     say('Stop ended both searches');
 
     // FINE: the program ends, and the page says so and offers to start again.

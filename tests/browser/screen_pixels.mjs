@@ -18,7 +18,7 @@ export function readPng(file) {
     return decodePng(readFileSync(file));
 }
 
-function writePng(file, image) {
+export function writePng(file, image) {
     const png = new PNG({ width: image.width, height: image.height });
     image.data.copy(png.data);
     writeFileSync(file, PNG.sync.write(png));
@@ -85,6 +85,7 @@ export function crop(shot, origin, width, height) {
 // the differing pixels in red over a dimmed picture.
 export function writeComparison(stem, screen, picture) {
     writePng(`${stem}.png`, screen);
+    if (screen.data.equals(picture.data)) return;
     const map = { width: picture.width, height: picture.height, data: Buffer.alloc(picture.data.length) };
     for (let i = 0; i < picture.data.length; i += 4) {
         const same = samePixel(screen, i, picture, i);
