@@ -59,8 +59,12 @@ attrattori_qt_wasm_fetch_source() {
   local apt=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
     -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache" -o APT::Sandbox::User="$(id -un)")
   apt-get "${apt[@]}" -qq update
+  # apt checks the files against the signed index; dpkg-source checks their
+  # sums again as it unpacks (the uploader's own signature needs keys of
+  # Debian's developers, which the machine need not have).
   (cd "$work/source" && apt-get "${apt[@]}" -qq source --download-only "$attrattori_qt_wasm_source" &&
-    dpkg-source --no-check -x ./*.dsc qtbase >/dev/null)
+    dpkg-source -x ./*.dsc qtbase >"$work/source.log" 2>&1) ||
+    { tail -n 20 "$work/source.log" >&2; return 1; }
 }
 
 attrattori_qt_wasm() {

@@ -352,6 +352,10 @@ void TstRuntime::numberToText_data() {
         {"1e15", 1e15, "1E+15"},
         {"1.5e15", 1.5e15, "1.5E+15"},
         {"1.23456789012346E+17", 123456789012345678.0, "1.23456789012346E+17"},
+        // Exact halves of the 15th digit go to even, as printf rounds them.
+        {"exact half down to even", 5129467482615865.0, "5.12946748261586E+15"},
+        {"exact half up to even", 5129467482615875.0, "5.12946748261588E+15"},
+        {"a hair above the half", 5129467482615866.0, "5.12946748261587E+15"},
         {"1e100", 1e100, "1E+100"},
         {"largest", -std::numeric_limits<double>::max(), "-1.79769313486232E+308"},
         {"0.0001 fixed", 0.0001, "0.0001"},
