@@ -40,24 +40,26 @@ const page = await browser.newPage();
 const console_ = await watchConsole(page);
 let failed = false;
 
-async function shot() {
+// The page, or the part of it in clip ({ x, y, width, height }).
+async function shot(clip) {
     try {
-        return decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
+        return decodePng(Buffer.from(await page.screenshot({ type: 'png', clip })));
     } catch (error) {
         throw new Failure(`the page froze: it gives no screenshot (${error.message.split('.')[0]})`);
     }
 }
 
-// Polls the page until test(shot) holds, for at most seconds.
-async function waitFor(seconds, text, test) {
+// Polls the page (or what take returns) until test(image) holds, for at most
+// seconds.
+async function waitFor(seconds, text, test, take = shot) {
     const end = Date.now() + seconds * 1000;
     for (;;) {
-        const image = await shot();
+        const image = await take();
         const result = test(image);
         if (result) return result;
         if (Date.now() > end) {
             writePng(path.join(outputFolder, 'timeout.png'), image);
-            throw new Failure(`${text}: not within ${seconds} s (the page is in timeout.png)`);
+            throw new Failure(`${text}: not within ${seconds} s (what it showed is in timeout.png)`);
         }
         await sleep(100);
     }
@@ -70,19 +72,17 @@ async function find(screen) {
     const origin = await waitFor(30, `the ${screen.name} to show`, (image) => locate(image, picture, screen.fixed));
     say(`${screen.name} at (${origin.x}, ${origin.y})`);
     const at = (point) => ({ x: origin.x + point.x, y: origin.y + point.y });
+    const partOf = (image, region) => crop(image, at(region), region.w, region.h);
     return {
         picture,
-        origin,
+        partOf,
         press: async (point) => {
             const { x, y } = at(point);
             await page.mouse.click(x, y);
         },
-        // The parts of the screen inside regions, from a fresh screenshot.
-        parts: async (...regions) => {
-            const image = await shot();
-            return regions.map((r) => crop(image, { x: origin.x + r.x, y: origin.y + r.y }, r.w, r.h));
-        },
-        whole: async () => crop(await shot(), origin, picture.width, picture.height),
+        // The part of the screen in a region, or all of it, from a fresh screenshot.
+        grab: (region) => shot({ ...at(region), width: region.w, height: region.h }),
+        whole: () => shot({ ...origin, width: picture.width, height: picture.height }),
     };
 }
 
@@ -132,16 +132,10 @@ try {
     await attractor.press(a.Command1);
     say('"Cerca attrattore": all 399 steps, half a second each');
     await attractor.press(a.CmdSpirale);
-    const [pic1, captions] = [
-        { x: 16, y: 64, w: 225, h: 223 },
-        { x: 216, y: 334, w: 417, h: 36 },
-    ];
-    const expected = [pic1, captions].map((r) => crop(attractor.picture, r, r.w, r.h));
+    const { searchPlot, captions } = a;
+    const expected = [searchPlot, captions].map((r) => crop(attractor.picture, r, r.w, r.h));
     await waitFor(260, 'the search to reach its 399th step', (image) => {
-        const parts = [pic1, captions].map((r) =>
-            crop(image, { x: attractor.origin.x + r.x, y: attractor.origin.y + r.y }, r.w, r.h),
-        );
-        return parts.every((part, i) => same(part, expected[i]));
+        return [searchPlot, captions].every((region, i) => same(attractor.partOf(image, region), expected[i]));
     });
     say('search ended at step 399');
     await attractor.press(a.Pic2(250, 120));
@@ -174,15 +168,11 @@ try {
     await butterfly.press(b.Command2);
     await (await find(s)).press(s.CmdIndietro);
     const again = await find(a);
-    const captionsOf = (image) =>
-        crop(image, { x: again.origin.x + captions.x, y: again.origin.y + captions.y }, captions.w, captions.h);
     // The search's captions at their next change from what they show now.
     const nextCaptions = async (seconds) => {
-        const [now] = await again.parts(captions);
-        return waitFor(seconds, "the search's captions to change", (image) => {
-            const part = captionsOf(image);
-            return same(part, now) ? null : part;
-        });
+        const now = await again.grab(captions);
+        return waitFor(seconds, "the search's captions to change", (part) => (same(part, now) ? null : part),
+            () => again.grab(captions));
     };
     await again.press(a.CmdSpirale);
     const outer = [await nextCaptions(5), await nextCaptions(3)];

@@ -35,8 +35,10 @@ export const attractor = {
     cmdAvanti: control(600, 120, 1575, 375),
     Pic1: plot(240, 960, 1),
     Pic2: plot(4320, 360, 0),
-    // What the search writes: Pic1 and its two captions under it.
-    search: { x: 16, y: 64, w: 617, h: 304 },
+    // What a search changes on its screen, as regions: Pic1, and the two
+    // captions under the plots (the step with its value, and the change).
+    searchPlot: { x: 16, y: 64, w: 225, h: 223 },
+    captions: { x: 216, y: 334, w: 417, h: 36 },
 };
 
 export const sensitivity = {
