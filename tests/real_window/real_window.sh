@@ -5,8 +5,8 @@
 # The real program on an Xvfb display of its own, driven with xdotool as a
 # person drives it: pastes with nothing copied, pastes of a million
 # characters through the real clipboard, ten thousand presses of "Cerca
-# attrattore" during the searches they start, "FINE", and a screen closed by
-# the window system. After every step the program must still be running and
+# attrattore" during the searches they start, the warning box during them,
+# "FINE", and a screen closed by the window system. After every step the program must still be running and
 # answer a ping through its event loop.
 #   real_window.sh PROGRAM X_WINDOW normal|sanitized
 # A sanitized build checks the same, but its memory figures are only shown.
@@ -209,6 +209,28 @@ xdotool mousemove --window "$id" 152 364 click --repeat "$presses" --delay 1 1
 ms="$(answers "$presses presses of Cerca attrattore" "$attrattori")"
 echo "$name: $presses presses of Cerca attrattore in $((SECONDS - press_started)) s:" \
   "alive, answers in $ms ms, resident $(resident_kb) kB"
+
+# "Disegna parabola" with R = 5 during the searches: the warning shows without
+# a loop of its own, the program answers while it is open, and Return closes
+# it; then "FINE".
+click "$id" ${box_at[Text1]}
+xdotool key --clearmodifiers ctrl+a && xdotool type --delay 20 '5'
+# shellcheck disable=SC2086
+click "$id" ${reader_at[Text1]}
+window '^attrattori$' >/dev/null # the box, named after the program
+answers "the warning during the searches" "$attrattori" >/dev/null
+xdotool key --clearmodifiers Return
+closed=""
+for _ in $(seq 50); do
+  if ! xdotool search --onlyvisible --name '^attrattori$' >/dev/null 2>&1; then
+    closed=yes
+    break
+  fi
+  sleep 0.1
+done
+[ -n "$closed" ] || fail "Return did not close the warning"
+answers "the warning closed" "$attrattori" >/dev/null
+echo "$name: the warning during the searches: shown, answered, closed with Return"
 click "$id" 108 436
 ends_cleanly "FINE during the searches"
 
