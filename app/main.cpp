@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Autori di Attrattori
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "click_timer.h"
 #include "exit_after_first_paint.h"
 #include "frm_attrattori.h"
 #include "screen_registry.h"
@@ -34,6 +35,8 @@ int main(int argc, char* argv[]) {
     ScreenRegistry screens;
     ExitAfterFirstPaint exitAfterFirstPaint("attrattori: first paint");
     exitAfterFirstPaint.watch(screens.attrattori());
+    ClickTimer clickTimer;
+    clickTimer.watch(screens.attrattori());
     screens.start();
     return QApplication::exec();
 }

@@ -56,6 +56,17 @@ attrattori_windows_packages=(
 # The Windows tests take their screenshots and compare them with ImageMagick.
 attrattori_windows_test_packages=(imagemagick)
 
+# For the browser test and its benchmark: Chromium, driven through the
+# DevTools protocol by the npm package puppeteer-core under Node.js
+# (tests/browser/package-lock.json). npm comes with some builds of Node.js
+# and is Debian's package npm otherwise.
+attrattori_browser_packages=(chromium nodejs)
+
+attrattori_install_browser_tools() {
+  attrattori_install_missing "${attrattori_browser_packages[@]}"
+  command -v npm >/dev/null || attrattori_install_missing npm
+}
+
 attrattori_install_missing() {
   local wanted=("$@") missing=() pkg
   for pkg in "${wanted[@]}"; do
