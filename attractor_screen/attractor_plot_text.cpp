@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Autori di Attrattori
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "attractor_plots_text.h"
+#include "attractor_plot_text.h"
 
 #include "number_text.h"
 
@@ -74,26 +74,26 @@ QString chosenRWords(double r) {
     return QStringLiteral("R = ") + formatNumber(r, QStringLiteral("0.00"));
 }
 
-AttractorPlotsText::AttractorPlotsText(platform::PictureBox& pic1, platform::PictureBox& pic2)
+AttractorPlotText::AttractorPlotText(platform::PictureBox& pic1, platform::PictureBox& pic2)
     : pic1_(
           pic1, [this] { return describeLeftPlot(left_); }, [this] { left_ = {}; }),
       pic2_(
           pic2, [this] { return describeRightPlot(right_); }, [this] { right_ = {}; }) {}
 
-void AttractorPlotsText::parabola(double r) {
+void AttractorPlotText::parabola(double r) {
     left_ = {};
     left_.parabola = true;
     left_.r = r;
     pic1_.update();
 }
 
-void AttractorPlotsText::startPoint(float x0) {
+void AttractorPlotText::startPoint(float x0) {
     left_.startMarked = true;
     left_.startPoint = x0;
     pic1_.update();
 }
 
-void AttractorPlotsText::cobwebStep(double r, float from, int step) {
+void AttractorPlotText::cobwebStep(double r, float from, int step) {
     left_.cobweb = true;
     left_.cobwebFrom = from;
     left_.cobwebSteps = step;
@@ -110,13 +110,13 @@ void AttractorPlotsText::cobwebStep(double r, float from, int step) {
     pic2_.update();
 }
 
-void AttractorPlotsText::diagram() {
+void AttractorPlotText::diagram() {
     right_ = {};
     right_.diagram = true;
     pic2_.update();
 }
 
-void AttractorPlotsText::chosenR(double r) {
+void AttractorPlotText::chosenR(double r) {
     right_.chosen = true;
     right_.chosenR = r;
     pic2_.update();
