@@ -54,24 +54,16 @@ void frm4::Command2_Click() {
 }
 
 void frm4::colore() {
-    // The drawing colours differ from the captions' colours on purpose.
-    if (optRosso->isChecked()) {
-        red = 255;
-        green = 0;
-        blue = 0;
-    } else if (optVerde->isChecked()) {
-        red = 0;
-        green = 200;
-        blue = 0;
-    } else if (optBlu->isChecked()) {
-        red = 0;
-        green = 0;
-        blue = 255;
-    } else {
-        red = 255;
-        green = 160;
-        blue = 0;
+    // The checked option's drawing colour; one is always checked (optRosso
+    // from the start, and the options are exclusive).
+    QRgb colour = orbitColours.front().drawingColour;
+    for (std::size_t i = 0; i < orbitColours.size(); ++i) {
+        if ((this->*colourOptions[i])->isChecked())
+            colour = orbitColours[i].drawingColour;
     }
+    red = static_cast<std::int16_t>(qRed(colour));
+    green = static_cast<std::int16_t>(qGreen(colour));
+    blue = static_cast<std::int16_t>(qBlue(colour));
 }
 
 void frm4::cmdVai_Click() {
