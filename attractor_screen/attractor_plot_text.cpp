@@ -19,13 +19,6 @@ QString startText(float x) {
     return formatNumber(x, QStringLiteral("0.0"));
 }
 
-QString sentence(const QStringList& parts) {
-    QString text = parts.join(QStringLiteral("; "));
-    if (!text.isEmpty())
-        text[0] = text.at(0).toUpper();
-    return text;
-}
-
 } // namespace
 
 QString describeLeftPlot(const LeftPlotDrawing& drawing) {
@@ -48,7 +41,8 @@ QString describeLeftPlot(const LeftPlotDrawing& drawing) {
                          .arg(drawing.cobwebSteps)
                          .arg(from);
     }
-    return parts.isEmpty() ? QStringLiteral("Nessun disegno") : sentence(parts);
+    return parts.isEmpty() ? QStringLiteral("Nessun disegno")
+                           : platform::descriptionSentence(parts);
 }
 
 QString describeRightPlot(const RightPlotDrawing& drawing) {
@@ -63,7 +57,7 @@ QString describeRightPlot(const RightPlotDrawing& drawing) {
     if (drawing.chosen)
         parts << QStringLiteral("scelto R = %1")
                      .arg(formatNumber(drawing.chosenR, QStringLiteral("0.00")));
-    return sentence(parts);
+    return platform::descriptionSentence(parts);
 }
 
 QString startPointWords(float x0) {

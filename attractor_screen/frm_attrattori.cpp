@@ -22,9 +22,6 @@ using namespace platform;
 
 namespace {
 
-// The screen's own back colour, behind every control.
-constexpr QRgb screenBack = qRgb(0, 0, 128);
-
 constexpr float markerRadius = 2.0f;
 // The diagram's orange and the green ring that marks a press on it.
 constexpr QRgb diagramOrange = qRgb(255, 180, 0);

@@ -7,6 +7,7 @@
 #include "marker_level.h"
 #include "number_text.h"
 #include "orbit.h"
+#include "plot_marker.h"
 #include "point_marker.h"
 #include "services.h"
 #include "site.h"
@@ -14,9 +15,6 @@
 using namespace platform;
 
 namespace {
-
-// The screen's own back colour, behind every control.
-constexpr QRgb screenBack = qRgb(0, 0, 128);
 
 constexpr int plotDrawWidth = 2;
 
@@ -82,10 +80,8 @@ void frm4::Command1_Click() {
 }
 
 void frm4::pic1_MouseDown(int, int, float X, float Y) {
-    pic1->moveChild(lblpunto, X, Y);
     // The height of the press on the whole plot, not a value on the orbit's band.
     const float level = logistic::markerLevel(Y, pic1->ScaleHeight());
-    pumpEvents();
-    lblpunto->setCaption(plots::markerCaption(level));
+    placeMarker(*pic1, *lblpunto, X, Y, plots::markerCaption(level));
     lblpunto->setVisible(true);
 }

@@ -19,9 +19,7 @@ QString describeTracePlot(const TracePlotDrawing& drawing) {
         parts << QStringLiteral("%1 tracce, l'ultima per R = %2").arg(drawing.traces).arg(r);
     if (parts.isEmpty())
         return QStringLiteral("Nessun disegno");
-    QString text = parts.join(QStringLiteral("; "));
-    text[0] = text.at(0).toUpper();
-    return text;
+    return platform::descriptionSentence(parts);
 }
 
 QString traceCursorWords(float startPoint, float level) {
