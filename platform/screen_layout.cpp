@@ -245,7 +245,6 @@ ControlRow optionButton(const char* name, const char* caption, QRect twips, Font
 }
 
 void buildScreen(QWidget& form, const ScreenLayout& layout) {
-    installAccessibility();
     QHash<QString, QWidget*> named;
     std::map<int, QWidget*> tabStops;
     std::vector<QWidget*> onBackground;
