@@ -31,21 +31,18 @@ const std::array<QRadioButton * frm4::*, orbitColours.size()> frm4::colourOption
     &frm4::optRosso, &frm4::optGiallo, &frm4::optBlu, &frm4::optVerde};
 
 ScreenLayout frm4::layout() {
-    constexpr int firstColourTab = 5;
-    constexpr int afterColoursTab = firstColourTab + static_cast<int>(orbitColours.size());
     std::vector<ControlRow> rows{
-        commandButton("cmdEnd", "FINE", {4440, 120, 615, 255}, bold, buttonBack, 1, cmdEnd),
-        commandButton("Command2", "Indietro", {5160, 120, 975, 255}, bold, buttonBack, 2, Command2),
-        commandButton("cmdVai", "VAI", {4440, 480, 615, 255}, bold, buttonBack, 3, cmdVai),
-        commandButton("Command1", "Cancella", {5160, 480, 975, 255}, bold, buttonBack, 4, Command1),
+        commandButton("cmdEnd", "FINE", {4440, 120, 615, 255}, bold, buttonBack, cmdEnd),
+        commandButton("Command2", "Indietro", {5160, 120, 975, 255}, bold, buttonBack, Command2),
+        commandButton("cmdVai", "VAI", {4440, 480, 615, 255}, bold, buttonBack, cmdVai),
+        commandButton("Command1", "Cancella", {5160, 480, 975, 255}, bold, buttonBack, Command1),
         frame("Frame1", "Colore", {120, 0, 4095, 735}, bold, frameBack, captionOrange, Frame1),
     };
     // The options, in the frame, in the table's order.
     for (std::size_t i = 0; i < orbitColours.size(); ++i) {
         const OrbitColour& colour = orbitColours[i];
         rows.push_back(optionButton(colour.option, colour.caption, colour.twips, bold, frameBack,
-                                    colour.captionColour, firstColourTab + static_cast<int>(i),
-                                    this->*colourOptions[i])
+                                    colour.captionColour, this->*colourOptions[i])
                            .in("Frame1"));
     }
     rows.insert(
@@ -54,10 +51,8 @@ ScreenLayout frm4::layout() {
             label("Label1", "Punto di partenza", {6120, 120, 1635, 315}, bold, captionOrange,
                   AutoSize | AlignRight, Label1)
                 .labelling("txtx0"),
-            textBox("txtx0", "0.123", {6240, 360, 1509, 285}, regular, afterColoursTab, txtx0),
-            // Last in the tab order, so that a screen reader can reach what it shows.
-            pictureBox("pic1", {120, 840, 7655, 5175}, plotBack, noColour, Sunken3DBorder,
-                       afterColoursTab + 1, pic1)
+            textBox("txtx0", "0.123", {6240, 360, 1509, 285}, regular, txtx0),
+            pictureBox("pic1", {120, 840, 7655, 5175}, plotBack, noColour, Sunken3DBorder, pic1)
                 .named("Orbita per R = 4"),
             // Where the hidden marker waits inside the plot.
             label("lblpunto", "", {1080, 360, 45, 195}, regular, markerText, AutoSize, lblpunto)
@@ -66,5 +61,10 @@ ScreenLayout frm4::layout() {
             label("Label2", helpText, {120, 6240, 7695, 855}, regular, helpColour, WordWrap, Label2)
                 .asHelp(),
         });
-    return {rows, {}};
+    std::vector<const char*> tabOrder{"cmdEnd", "Command2", "cmdVai", "Command1"};
+    for (const OrbitColour& colour : orbitColours)
+        tabOrder.push_back(colour.option);
+    // The plot last, so that a screen reader can reach what it shows.
+    tabOrder.insert(tabOrder.end(), {"txtx0", "pic1"});
+    return {rows, {}, tabOrder};
 }
