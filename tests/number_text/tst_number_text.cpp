@@ -5,6 +5,7 @@
 // decimal point and a decimal comma. Qt Core only: no widget, no screen.
 #include "default_locale.h"
 #include "number_text.h"
+#include "same_double.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -18,6 +19,9 @@
 #include <limits>
 
 namespace {
+
+using fixture::describeDoubles;
+using fixture::sameDouble;
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
@@ -38,18 +42,6 @@ QString inLocale(QString text, const QString& locale) {
     if (locale == QLatin1String("it"))
         text.replace(QLatin1Char('.'), QLatin1Char(','));
     return text;
-}
-
-// Same value, same sign of zero, or both NaN.
-bool sameDouble(double a, double b) {
-    if (std::isnan(a) || std::isnan(b))
-        return std::isnan(a) && std::isnan(b);
-    return a == b && std::signbit(a) == std::signbit(b);
-}
-
-QByteArray describe(double actual, double expected) {
-    return "got " + QByteArray::number(actual, 'g', 17) + ", expected " +
-           QByteArray::number(expected, 'g', 17);
 }
 
 } // namespace
@@ -152,7 +144,7 @@ void TstNumberText::parseLeadingNumber() {
     QFETCH(QString, text);
     QFETCH(double, expected);
     const double actual = number_text::parseLeadingNumber(text);
-    QVERIFY2(sameDouble(actual, expected), describe(actual, expected));
+    QVERIFY2(sameDouble(actual, expected), describeDoubles(actual, expected));
 }
 
 void TstNumberText::parseDecimalText_data() {
@@ -170,7 +162,7 @@ void TstNumberText::parseDecimalText() {
     QFETCH(QString, text);
     QFETCH(double, expected);
     const double actual = number_text::parseDecimalText(text);
-    QVERIFY2(sameDouble(actual, expected), describe(actual, expected));
+    QVERIFY2(sameDouble(actual, expected), describeDoubles(actual, expected));
 }
 
 void TstNumberText::formatNumber_data() {

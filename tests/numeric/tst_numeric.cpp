@@ -4,6 +4,7 @@
 // The rounding and the Integer and Long conversions. No Qt beyond the test
 // library: the rules are the numeric layer's alone.
 #include "numeric.h"
+#include "same_double.h"
 
 #include <QtTest>
 
@@ -12,20 +13,11 @@
 
 namespace {
 
+using fixture::describeDoubles;
+using fixture::sameDouble;
+
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
-
-// Same value, same sign of zero, or both NaN.
-bool sameDouble(double a, double b) {
-    if (std::isnan(a) || std::isnan(b))
-        return std::isnan(a) && std::isnan(b);
-    return a == b && std::signbit(a) == std::signbit(b);
-}
-
-QByteArray describe(double actual, double expected) {
-    return "got " + QByteArray::number(actual, 'g', 17) + ", expected " +
-           QByteArray::number(expected, 'g', 17);
-}
 
 } // namespace
 
@@ -64,13 +56,13 @@ void TstNumeric::roundHalfEven() {
     QFETCH(double, x);
     QFETCH(double, expected);
     const double asDouble = numeric::roundHalfEven(x);
-    QVERIFY2(sameDouble(asDouble, expected), describe(asDouble, expected));
+    QVERIFY2(sameDouble(asDouble, expected), describeDoubles(asDouble, expected));
     // Where the value is exact in a Single, the Single overload must agree.
     if (!std::isnan(x) && static_cast<double>(static_cast<float>(x)) != x)
         return;
     const float asFloat = numeric::roundHalfEven(static_cast<float>(x));
     QVERIFY2(sameDouble(static_cast<double>(asFloat), expected),
-             describe(static_cast<double>(asFloat), expected));
+             describeDoubles(static_cast<double>(asFloat), expected));
 }
 
 void TstNumeric::integerConversions_data() {
