@@ -69,3 +69,6 @@ private:
     // What the plot shows, in words for a screen reader.
     std::optional<ButterflyPlotText> plotText_;
 };
+
+inline const std::array<QRadioButton * frm4::*, orbitColours.size()> frm4::colourOptions = {
+    &frm4::optRosso, &frm4::optGiallo, &frm4::optBlu, &frm4::optVerde};

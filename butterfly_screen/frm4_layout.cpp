@@ -27,9 +27,6 @@ const char* const helpText =
 
 } // namespace
 
-const std::array<QRadioButton * frm4::*, orbitColours.size()> frm4::colourOptions = {
-    &frm4::optRosso, &frm4::optGiallo, &frm4::optBlu, &frm4::optVerde};
-
 ScreenLayout frm4::layout() {
     std::vector<ControlRow> rows{
         commandButton("cmdEnd", "FINE", {4440, 120, 615, 255}, bold, buttonBack, cmdEnd),
