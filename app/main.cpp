@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Autori di Attrattori
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "accessibility.h"
 #include "click_timer.h"
 #include "exit_after_first_paint.h"
 #include "frm_attrattori.h"
@@ -31,6 +32,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("attrattori"));
     // Links the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.attrattori"));
+    // What a screen reader is told of the screens, before the first is built.
+    platform::installAccessibility();
 
     ScreenRegistry screens;
     ExitAfterFirstPaint exitAfterFirstPaint("attrattori: first paint");

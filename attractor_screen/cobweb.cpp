@@ -43,9 +43,9 @@ CobwebSearch::CobwebSearch(double r, float x0) : values_(r, x0) {}
 void CobwebSearch::start(canvas::Surface& pic1) {
     const float w = pic1.ScaleWidth();
     const double h = pic1.ScaleHeight();
-    p_ = numeric::roundHalfEven(w * values_.startPoint());
+    p_ = logistic::cobwebStartColumn(w, values_.startPoint());
     values_.start();
-    q_ = numeric::roundHalfEven(h * values_.value());
+    q_ = logistic::cobwebLevel(h, values_.value());
     drawSegment(pic1, p_, h, p_, h - q_, canvas::rgb(oliveComponent, oliveComponent, 0));
 }
 
@@ -72,7 +72,7 @@ bool CobwebSearch::drawStep(canvas::Surface& pic1, canvas::Surface& pic2,
     const double w2 = pic2.ScaleWidth();
     const double h2 = pic2.ScaleHeight();
     const double y = values_.value();
-    q_ = numeric::roundHalfEven(h * y);
+    q_ = logistic::cobwebLevel(h, y);
     const double column2 = logistic::cobwebDiagramColumn(values_.r(), w2);
     const double row2 = logistic::valueRow(h2, y);
 

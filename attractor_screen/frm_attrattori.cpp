@@ -22,9 +22,6 @@ using namespace platform;
 
 namespace {
 
-// The screen's own back colour, behind every control.
-constexpr QRgb screenBack = qRgb(0, 0, 128);
-
 constexpr float markerRadius = 2.0f;
 
 // A search speaks its value every so many steps: at one step every half

@@ -5,7 +5,7 @@
 // The attractor screen: the parabola and the cobweb search on the left plot,
 // the bifurcation diagram and the choice of R on the right one, the site link.
 
-#include "attractor_plots_text.h"
+#include "attractor_plot_text.h"
 #include "cobweb.h"
 #include "controls.h"
 #include "form.h"
@@ -97,7 +97,7 @@ private:
     QString searchEndText(SearchEnd end, const CobwebSearch& search) const;
 
     // What the plots show, in words for a screen reader.
-    std::optional<AttractorPlotsText> plotsText_;
+    std::optional<AttractorPlotText> plotsText_;
     // The cobweb searches under way, the latest on top; last, so that they
     // end before the controls they draw on and caption.
     platform::SequenceStack searches_;

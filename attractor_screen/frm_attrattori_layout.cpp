@@ -41,12 +41,12 @@ ScreenLayout frmAttrattori::layout() {
     return {
         {
             commandButton("cmdAvanti", "Traccia attrattori", {600, 120, 1575, 375}, sans,
-                          navigationBack, 1, cmdAvanti),
+                          navigationBack, cmdAvanti),
             pictureBox("Pic1", {240, 960, pic1WidthTwips, pic1HeightTwips}, black, noColour,
-                       FlatBorder, 2, Pic1)
+                       FlatBorder, Pic1)
                 .named("Parabola e diagonale"),
             pictureBox("Pic2", {4320, 360, pic2WidthTwips, pic2HeightTwips}, black, pic2Fore,
-                       NoFlags, 3, Pic2)
+                       NoFlags, Pic2)
                 .named("Diagramma di biforcazione"),
             label("Lblx", "", {240, 480, 0, 0}, courier, green, AutoSize, Lblx).in("Pic2"),
             label("Label9(0)", "y", {0, 360, 255, 255}, courierItalic, red, fixed, Label9[0]),
@@ -59,29 +59,26 @@ ScreenLayout frmAttrattori::layout() {
             label("Label8(1)", "R", {9000, 4320, 255, 255}, courierItalic, green, fixed, Label8[1]),
             label("Label5", "y=", {480, 4680, 0, 0}, largeItalic, red, fitted, Label5)
                 .labelling("Text1"),
-            multiLineTextBox("Text1", "2.000\n", {960, 4680, 732, 288}, courier, red, 4, Text1),
+            multiLineTextBox("Text1", "2.000\n", {960, 4680, 732, 288}, courier, red, Text1),
             label("Label2", "x(1-x)", {1680, 4680, 972, 252}, largeItalic, red, fixed, Label2),
             label("Label4", " x iniziale =", {3120, 4680, 1815, 255}, courier, red, fixed, Label4),
             label("Label1", "0", {5040, 4680, 855, 255}, courier, red, fixed, Label1),
             label("lblRis", "", {3240, 5040, 0, 0}, courier, red, fitted, lblRis),
             label("LblDiff", "", {3240, 5280, 0, 0}, courier, green, fitted, LblDiff),
             commandButton("CmdInizio", "Disegna parabola", {240, 5160, 1335, 615}, courier,
-                          actionBack, 5, CmdInizio),
+                          actionBack, CmdInizio),
             commandButton("CmdSpirale", "Cerca attrattore", {1560, 5160, 1455, 615}, courier,
-                          actionBack, 6, CmdSpirale),
+                          actionBack, CmdSpirale),
             commandButton("Command1", "Disegna Logistica", {240, 5760, 1335, 615}, courier,
-                          actionBack, 7, Command1),
-            commandButton("CmdStop", "Stop", {1560, 5760, 1455, 615}, courier, stopBack, 8,
-                          CmdStop),
+                          actionBack, Command1),
+            commandButton("CmdStop", "Stop", {1560, 5760, 1455, 615}, courier, stopBack, CmdStop),
             label("lblAttra", "", {4200, 5880, 2655, 615}, courier, red, fixed, lblAttra),
-            commandButton("cmdEnd", "FINE", {240, 6360, 2775, 375}, sans, navigationBack, 9,
-                          cmdEnd),
+            commandButton("cmdEnd", "FINE", {240, 6360, 2775, 375}, sans, navigationBack, cmdEnd),
             label("Label3", "Tutte le informazioni sul sito", {3120, 6600, 2535, 255}, verdana,
                   linkBlue, fixed, Label3),
             // The link turns bold under the mouse; Enter, Return or Space opens the page.
             label("lblsito", config::siteUrl, {5640, 6600, 2295, 195}, verdana, linkBlue,
                   HoldsBoldCaption | OnBackground, lblsito)
-                .tabStop(10)
                 .asLink(),
             label("Label6", "", {240, 7200, 9015, 975}, regular, helpColour,
                   WordWrap | OnBackground, Label6)
@@ -102,5 +99,7 @@ ScreenLayout frmAttrattori::layout() {
             {"Line11", {9240, 4443}, {9360, 4323}, green, axisWidth, Line11},
             {"Line12", {9240, 4203}, {9360, 4323}, green, axisWidth, Line12},
         },
+        {"cmdAvanti", "Pic1", "Pic2", "Text1", "CmdInizio", "CmdSpirale", "Command1", "CmdStop",
+         "cmdEnd", "lblsito"},
     };
 }

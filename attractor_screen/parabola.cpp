@@ -5,6 +5,7 @@
 
 #include "colour.h"
 #include "numeric.h"
+#include "plot_rows.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ void drawDiagonalAndParabola(canvas::Surface& pic1, double r) {
     double x = 0.0;
     do {
         const double y = (r * x) * (1.0 - x);
-        const double px = numeric::roundHalfEven(x * wd);
-        const double py = numeric::roundHalfEven(hd - hd * y);
+        const double px = logistic::parabolaColumn(wd, x);
+        const double py = logistic::parabolaRow(hd, y);
         float fx = 0;
         float fy = 0;
         if (numeric::toSingle(px, fx) && numeric::toSingle(py, fy))

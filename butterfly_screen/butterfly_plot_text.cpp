@@ -4,6 +4,7 @@
 #include "butterfly_plot_text.h"
 
 #include "number_text.h"
+#include "orbit_colours.h"
 #include "orbits_parting.h"
 
 #include <QStringList>
@@ -12,21 +13,14 @@ namespace {
 
 // By the option that gives the colour.
 QString colourName(QRgb colour) {
-    switch (colour & RGB_MASK) {
-    case qRgb(255, 0, 0) & RGB_MASK:
-        return QStringLiteral("rosso");
-    case qRgb(0, 200, 0) & RGB_MASK:
-        return QStringLiteral("verde");
-    case qRgb(0, 0, 255) & RGB_MASK:
-        return QStringLiteral("blu");
-    case qRgb(255, 160, 0) & RGB_MASK:
-        return QStringLiteral("giallo");
-    default:
-        return QStringLiteral("colore %1, %2, %3")
-            .arg(qRed(colour))
-            .arg(qGreen(colour))
-            .arg(qBlue(colour));
+    for (const OrbitColour& named : orbitColours) {
+        if ((named.drawingColour & RGB_MASK) == (colour & RGB_MASK))
+            return QString::fromUtf8(named.spoken);
     }
+    return QStringLiteral("colore %1, %2, %3")
+        .arg(qRed(colour))
+        .arg(qGreen(colour))
+        .arg(qBlue(colour));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "marker_level.h"
 #include "number_text.h"
 #include "orbit.h"
+#include "plot_marker.h"
 #include "point_marker.h"
 #include "services.h"
 #include "site.h"
@@ -14,9 +15,6 @@
 using namespace platform;
 
 namespace {
-
-// The screen's own back colour, behind every control.
-constexpr QRgb screenBack = qRgb(0, 0, 128);
 
 constexpr int plotDrawWidth = 2;
 
@@ -54,24 +52,16 @@ void frm4::Command2_Click() {
 }
 
 void frm4::colore() {
-    // The drawing colours differ from the captions' colours on purpose.
-    if (optRosso->isChecked()) {
-        red = 255;
-        green = 0;
-        blue = 0;
-    } else if (optVerde->isChecked()) {
-        red = 0;
-        green = 200;
-        blue = 0;
-    } else if (optBlu->isChecked()) {
-        red = 0;
-        green = 0;
-        blue = 255;
-    } else {
-        red = 255;
-        green = 160;
-        blue = 0;
+    // The checked option's drawing colour; one is always checked (optRosso
+    // from the start, and the options are exclusive).
+    QRgb colour = orbitColours.front().drawingColour;
+    for (std::size_t i = 0; i < orbitColours.size(); ++i) {
+        if ((this->*colourOptions[i])->isChecked())
+            colour = orbitColours[i].drawingColour;
     }
+    red = static_cast<std::int16_t>(qRed(colour));
+    green = static_cast<std::int16_t>(qGreen(colour));
+    blue = static_cast<std::int16_t>(qBlue(colour));
 }
 
 void frm4::cmdVai_Click() {
@@ -92,11 +82,9 @@ void frm4::Command1_Click() {
 }
 
 void frm4::pic1_MouseDown(int, int, float X, float Y) {
-    pic1->moveChild(lblpunto, X, Y);
     // The height of the press on the whole plot, not a value on the orbit's band.
     const float level = logistic::markerLevel(Y, pic1->ScaleHeight());
-    pumpEvents();
-    lblpunto->setCaption(plots::markerCaption(level));
+    placeMarker(*pic1, *lblpunto, X, Y, plots::markerCaption(level));
     lblpunto->setVisible(true);
     announce(plots::markerWords(level));
 }

@@ -8,6 +8,7 @@
 #include "butterfly_plot_text.h"
 #include "controls.h"
 #include "form.h"
+#include "orbit_colours.h"
 #include "picture_box.h"
 #include "screen_layout.h"
 
@@ -62,7 +63,12 @@ private:
     // The controls, bound to the members above.
     platform::ScreenLayout layout();
     void colore();
+    // The member that keeps each colour's option, in the order of orbitColours.
+    static const std::array<QRadioButton * frm4::*, orbitColours.size()> colourOptions;
 
     // What the plot shows, in words for a screen reader.
     std::optional<ButterflyPlotText> plotText_;
 };
+
+inline const std::array<QRadioButton * frm4::*, orbitColours.size()> frm4::colourOptions = {
+    &frm4::optRosso, &frm4::optGiallo, &frm4::optBlu, &frm4::optVerde};

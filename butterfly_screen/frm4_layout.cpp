@@ -28,33 +28,28 @@ const char* const helpText =
 } // namespace
 
 ScreenLayout frm4::layout() {
-    return {
+    std::vector<ControlRow> rows{
+        commandButton("cmdEnd", "FINE", {4440, 120, 615, 255}, bold, buttonBack, cmdEnd),
+        commandButton("Command2", "Indietro", {5160, 120, 975, 255}, bold, buttonBack, Command2),
+        commandButton("cmdVai", "VAI", {4440, 480, 615, 255}, bold, buttonBack, cmdVai),
+        commandButton("Command1", "Cancella", {5160, 480, 975, 255}, bold, buttonBack, Command1),
+        frame("Frame1", "Colore", {120, 0, 4095, 735}, bold, frameBack, captionOrange, Frame1),
+    };
+    // The options, in the frame, in the table's order.
+    for (std::size_t i = 0; i < orbitColours.size(); ++i) {
+        const OrbitColour& colour = orbitColours[i];
+        rows.push_back(optionButton(colour.option, colour.caption, colour.twips, bold, frameBack,
+                                    colour.captionColour, this->*colourOptions[i])
+                           .in("Frame1"));
+    }
+    rows.insert(
+        rows.end(),
         {
-            commandButton("cmdEnd", "FINE", {4440, 120, 615, 255}, bold, buttonBack, 1, cmdEnd),
-            commandButton("Command2", "Indietro", {5160, 120, 975, 255}, bold, buttonBack, 2,
-                          Command2),
-            commandButton("cmdVai", "VAI", {4440, 480, 615, 255}, bold, buttonBack, 3, cmdVai),
-            commandButton("Command1", "Cancella", {5160, 480, 975, 255}, bold, buttonBack, 4,
-                          Command1),
-            frame("Frame1", "Colore", {120, 0, 4095, 735}, bold, frameBack, captionOrange, Frame1),
-            optionButton("optRosso", "rosso", {120, 320, 1095, 195}, bold, frameBack,
-                         qRgb(255, 0, 0), 5, optRosso)
-                .in("Frame1"),
-            optionButton("optGiallo", "Giallo", {1080, 320, 855, 255}, bold, frameBack,
-                         qRgb(255, 255, 0), 6, optGiallo)
-                .in("Frame1"),
-            optionButton("optBlu", "Blu", {2160, 320, 735, 255}, bold, frameBack,
-                         qRgb(128, 255, 255), 7, optBlu)
-                .in("Frame1"),
-            optionButton("optVerde", "Verde", {3000, 320, 975, 195}, bold, frameBack,
-                         qRgb(0, 255, 0), 8, optVerde)
-                .in("Frame1"),
             label("Label1", "Punto di partenza", {6120, 120, 1635, 315}, bold, captionOrange,
                   AutoSize | AlignRight, Label1)
                 .labelling("txtx0"),
-            textBox("txtx0", "0.123", {6240, 360, 1509, 285}, regular, 9, txtx0),
-            // Last in the tab order, so that a screen reader can reach what it shows.
-            pictureBox("pic1", {120, 840, 7655, 5175}, plotBack, noColour, Sunken3DBorder, 10, pic1)
+            textBox("txtx0", "0.123", {6240, 360, 1509, 285}, regular, txtx0),
+            pictureBox("pic1", {120, 840, 7655, 5175}, plotBack, noColour, Sunken3DBorder, pic1)
                 .named("Orbita per R = 4"),
             // Where the hidden marker waits inside the plot.
             label("lblpunto", "", {1080, 360, 45, 195}, regular, markerText, AutoSize, lblpunto)
@@ -62,7 +57,11 @@ ScreenLayout frm4::layout() {
                 .in("pic1"),
             label("Label2", helpText, {120, 6240, 7695, 855}, regular, helpColour, WordWrap, Label2)
                 .asHelp(),
-        },
-        {},
-    };
+        });
+    std::vector<const char*> tabOrder{"cmdEnd", "Command2", "cmdVai", "Command1"};
+    for (const OrbitColour& colour : orbitColours)
+        tabOrder.push_back(colour.option);
+    // The plot last, so that a screen reader can reach what it shows.
+    tabOrder.insert(tabOrder.end(), {"txtx0", "pic1"});
+    return {rows, {}, tabOrder};
 }

@@ -16,6 +16,9 @@
 
 namespace platform {
 
+// The back colour of every screen, behind every control.
+constexpr QRgb screenBack = qRgb(0, 0, 128);
+
 class Form : public QWidget {
     Q_OBJECT
 public:

@@ -11,6 +11,13 @@
 
 namespace platform {
 
+QString descriptionSentence(const QStringList& parts) {
+    QString text = parts.join(QStringLiteral("; "));
+    if (!text.isEmpty())
+        text[0] = text.at(0).toUpper();
+    return text;
+}
+
 PlotDescription::PlotDescription(PictureBox& box, std::function<QString()> compose,
                                  std::function<void()> forget)
     : box_(box), compose_(std::move(compose)), forget_(std::move(forget)) {

@@ -10,12 +10,17 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 namespace platform {
 
 class PictureBox;
+
+// The parts of a description as one sentence: joined with "; ", the first
+// letter a capital.
+QString descriptionSentence(const QStringList& parts);
 
 class PlotDescription : public QObject {
     Q_OBJECT

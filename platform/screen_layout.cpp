@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -142,12 +143,6 @@ ControlRow ControlRow::in(const char* containerName) const {
     return row;
 }
 
-ControlRow ControlRow::tabStop(int position) const {
-    ControlRow row = *this;
-    row.tab = position;
-    return row;
-}
-
 ControlRow ControlRow::opaqueOn(QRgb backColour) const {
     ControlRow row = *this;
     row.flags |= Opaque;
@@ -189,38 +184,34 @@ ControlRow label(const char* name, const char* caption, QRect twips, FontSpec fo
 }
 
 ControlRow commandButton(const char* name, const char* caption, QRect twips, FontSpec font,
-                         QRgb back, int tab, ControlMember member) {
+                         QRgb back, ControlMember member) {
     ControlRow row{name, ControlKind::CommandButton, caption, twips, font};
     row.back = back;
-    row.tab = tab;
     row.member = std::move(member);
     return row;
 }
 
-ControlRow textBox(const char* name, const char* text, QRect twips, FontSpec font, int tab,
+ControlRow textBox(const char* name, const char* text, QRect twips, FontSpec font,
                    ControlMember member) {
     ControlRow row{name, ControlKind::TextBox, text, twips, font};
-    row.tab = tab;
     row.member = std::move(member);
     return row;
 }
 
 ControlRow multiLineTextBox(const char* name, const char* text, QRect twips, FontSpec font,
-                            QRgb back, int tab, ControlMember member) {
+                            QRgb back, ControlMember member) {
     ControlRow row{name, ControlKind::MultiLineTextBox, text, twips, font};
     row.back = back;
-    row.tab = tab;
     row.member = std::move(member);
     return row;
 }
 
 ControlRow pictureBox(const char* name, QRect twips, QRgb back, QRgb fore, ControlFlags flags,
-                      int tab, ControlMember member) {
+                      ControlMember member) {
     ControlRow row{name, ControlKind::PictureBox, "", twips, {}};
     row.fore = fore;
     row.back = back;
     row.flags = flags;
-    row.tab = tab;
     row.member = std::move(member);
     return row;
 }
@@ -235,19 +226,42 @@ ControlRow frame(const char* name, const char* caption, QRect twips, FontSpec fo
 }
 
 ControlRow optionButton(const char* name, const char* caption, QRect twips, FontSpec font,
-                        QRgb back, QRgb fore, int tab, ControlMember member) {
+                        QRgb back, QRgb fore, ControlMember member) {
     ControlRow row{name, ControlKind::OptionButton, caption, twips, font};
     row.fore = fore;
     row.back = back;
-    row.tab = tab;
     row.member = std::move(member);
     return row;
 }
 
+namespace {
+
+// The widgets of the table's tab order, each named once; a control that Tab
+// would reach and the list leaves out is a fault, since Qt would put it in
+// the order by itself, in the rows' order.
+std::vector<QWidget*> tabOrder(const ScreenLayout& layout, const QHash<QString, QWidget*>& named) {
+    std::vector<QWidget*> stops;
+    for (const char* name : layout.tabOrder) {
+        QWidget* widget = named.value(QString::fromUtf8(name));
+        if (widget == nullptr)
+            qFatal("layout: the tab order names %s, which no row builds", name);
+        if (std::find(stops.begin(), stops.end(), widget) != stops.end())
+            qFatal("layout: the tab order names %s twice", name);
+        stops.push_back(widget);
+    }
+    for (const ControlRow& row : layout.controls) {
+        QWidget* widget = named.value(QString::fromUtf8(row.name));
+        if ((widget->focusPolicy() & Qt::TabFocus) &&
+            std::find(stops.begin(), stops.end(), widget) == stops.end())
+            qFatal("layout: %s takes the focus and is not in the tab order", row.name);
+    }
+    return stops;
+}
+
+} // namespace
+
 void buildScreen(QWidget& form, const ScreenLayout& layout) {
-    installAccessibility();
     QHash<QString, QWidget*> named;
-    std::map<int, QWidget*> tabStops;
     std::vector<QWidget*> onBackground;
     for (const ControlRow& row : layout.controls) {
         QWidget* parent = &form;
@@ -267,11 +281,6 @@ void buildScreen(QWidget& form, const ScreenLayout& layout) {
         makeAccessible(widget, row);
         // A screen reader reads the controls in the rows' order.
         setReadingPosition(widget, static_cast<int>(named.size()));
-        if (row.tab > 0 && !tabStops.emplace(row.tab, widget).second)
-            qFatal("layout: %s has the tab position of another control", row.name);
-        // Qt would put it in the tab order by itself, in the rows' order.
-        if (row.tab == 0 && (widget->focusPolicy() & Qt::TabFocus))
-            qFatal("layout: %s takes the focus and has no tab position", row.name);
         if (has(row, OnBackground))
             onBackground.push_back(widget);
     }
@@ -294,11 +303,12 @@ void buildScreen(QWidget& form, const ScreenLayout& layout) {
     for (QWidget* w : lines)
         w->lower();
 
+    const std::vector<QWidget*> tabStops = tabOrder(layout, named);
     // A tab stop takes the focus from Tab and from a click, plots and the
     // link included.
     QWidget* previous = nullptr;
     bool ringed = false;
-    for (const auto& [position, widget] : tabStops) {
+    for (QWidget* widget : tabStops) {
         if (!(widget->focusPolicy() & Qt::TabFocus))
             widget->setFocusPolicy(Qt::StrongFocus);
         ringed = ringed || FocusRing::rings(widget);
@@ -309,7 +319,7 @@ void buildScreen(QWidget& form, const ScreenLayout& layout) {
     if (ringed)
         new FocusRing(&form);
     if (!tabStops.empty())
-        tabStops.begin()->second->setFocus();
+        tabStops.front()->setFocus();
 }
 
 } // namespace platform

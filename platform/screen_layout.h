@@ -100,7 +100,6 @@ struct ControlRow {
     QRgb fore = noColour; // a label's text; an option's and a frame's caption; a plot's pen
     QRgb back = noColour;
     ControlFlags flags = NoFlags;
-    int tab = 0; // position in the tab order from 1; 0: not reached by Tab
     ControlMember member = {};
     // The control it lies in ("" : the form); a picture box places it in its
     // client area.
@@ -109,7 +108,6 @@ struct ControlRow {
 
     // The same row with one more column set.
     ControlRow in(const char* containerName) const;
-    ControlRow tabStop(int position) const;
     ControlRow opaqueOn(QRgb backColour) const;          // a label that fills its back colour
     ControlRow named(const char* accessibleName) const;  // a plot: what it shows
     ControlRow labelling(const char* controlName) const; // a label beside a text box
@@ -120,17 +118,17 @@ struct ControlRow {
 ControlRow label(const char* name, const char* caption, QRect twips, FontSpec font, QRgb fore,
                  ControlFlags flags, ControlMember member = {});
 ControlRow commandButton(const char* name, const char* caption, QRect twips, FontSpec font,
-                         QRgb back, int tab, ControlMember member = {});
-ControlRow textBox(const char* name, const char* text, QRect twips, FontSpec font, int tab,
+                         QRgb back, ControlMember member = {});
+ControlRow textBox(const char* name, const char* text, QRect twips, FontSpec font,
                    ControlMember member = {});
 ControlRow multiLineTextBox(const char* name, const char* text, QRect twips, FontSpec font,
-                            QRgb back, int tab, ControlMember member = {});
+                            QRgb back, ControlMember member = {});
 ControlRow pictureBox(const char* name, QRect twips, QRgb back, QRgb fore, ControlFlags flags,
-                      int tab, ControlMember member = {});
+                      ControlMember member = {});
 ControlRow frame(const char* name, const char* caption, QRect twips, FontSpec font, QRgb back,
                  QRgb fore, ControlMember member = {});
 ControlRow optionButton(const char* name, const char* caption, QRect twips, FontSpec font,
-                        QRgb back, QRgb fore, int tab, ControlMember member = {});
+                        QRgb back, QRgb fore, ControlMember member = {});
 
 struct LineRow {
     const char* name;
@@ -144,14 +142,16 @@ struct LineRow {
 struct ScreenLayout {
     std::vector<ControlRow> controls;
     std::vector<LineRow> lines;
+    // The controls Tab reaches, by name, in order; the first gets the focus.
+    std::vector<const char*> tabOrder = {};
 };
 
 // Builds the screen's controls on the form; the first tab stop gets the
 // focus. The lines are left out of the accessibility tree, and a focused plot
 // or option button is ringed (FocusRing). Stops the program on a table
-// fault (a repeated name or tab position, an unknown container or labelled
-// control, a member of the wrong type, a button, text box or option without a
-// tab position): no screen can be built from it.
+// fault (a repeated name, an unknown container or labelled control, a member
+// of the wrong type, a name the tab order repeats or that no row builds, a
+// button, text box or option that the tab order leaves out): no screen can be built from it.
 void buildScreen(QWidget& form, const ScreenLayout& layout);
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "marker_level.h"
 #include "number_text.h"
 #include "numeric.h"
+#include "plot_marker.h"
 #include "point_marker.h"
 #include "services.h"
 #include "site.h"
@@ -16,9 +17,6 @@
 using namespace platform;
 
 namespace {
-
-// The screen's own back colour, behind every control.
-constexpr QRgb screenBack = qRgb(0, 0, 128);
 
 // The axis labels sit a fifth of the plot's height apart.
 constexpr float axisDivisions = 5.0f;
@@ -100,10 +98,8 @@ void FrmOscilla::CmdFine_Click() {
 }
 
 void FrmOscilla::Picture1_MouseDown(int, int, float X, float Y) {
-    Picture1->moveChild(lblpunto, X, Y);
     const float level = logistic::markerLevel(Y, Picture1->ScaleHeight());
-    pumpEvents();
-    lblpunto->setCaption(plots::markerCaption(level));
+    placeMarker(*Picture1, *lblpunto, X, Y, plots::markerCaption(level));
     cmdTraccia_Click();
     lblpunto->setVisible(true);
     // Said over the trace's own words, which it interrupts at once.

@@ -44,24 +44,23 @@ const char* const helpTextB = "Il bottone Effetto farfalla studia la dinamica ca
 ScreenLayout FrmOscilla::layout() {
     return {
         {
-            commandButton("CmdIndietro", "Indietro", {120, 0, 855, 255}, bold, backToAttractor, 1,
+            commandButton("CmdIndietro", "Indietro", {120, 0, 855, 255}, bold, backToAttractor,
                           CmdIndietro),
             commandButton("Command3", "Effetto farfalla", {1080, 0, 1695, 255}, bold,
-                          qRgb(0, 192, 0), 8, Command3),
-            commandButton("cmdTraccia", "Traccia", {2880, 0, 1095, 255}, bold, qRgb(255, 0, 0), 5,
+                          qRgb(0, 192, 0), Command3),
+            commandButton("cmdTraccia", "Traccia", {2880, 0, 1095, 255}, bold, qRgb(255, 0, 0),
                           cmdTraccia),
             commandButton("cmdLogistica", "Logistica", {4080, 0, 975, 255}, bold, qRgb(255, 255, 0),
-                          7, cmdLogistica),
-            commandButton("Command1", "Cancella", {5160, 0, 975, 255}, bold, qRgb(255, 128, 0), 6,
+                          cmdLogistica),
+            commandButton("Command1", "Cancella", {5160, 0, 975, 255}, bold, qRgb(255, 128, 0),
                           Command1),
-            commandButton("CmdFine", "Fine", {6240, 0, 975, 255}, bold, backToAttractor, 2,
-                          CmdFine),
+            commandButton("CmdFine", "Fine", {6240, 0, 975, 255}, bold, backToAttractor, CmdFine),
             label("Label1", "R=", {7800, 120, 495, 255}, courierBold, qRgb(0, 192, 0), rightAligned,
                   Label1)
                 .labelling("txtR"),
-            textBox("txtR", "2.00", {8400, 120, 615, 285}, bold, 4, txtR),
+            textBox("txtR", "2.00", {8400, 120, 615, 285}, bold, txtR),
             pictureBox("Picture1", {600, 600, picture1WidthTwips, picture1HeightTwips}, black,
-                       axisRed, NoFlags, 3, Picture1)
+                       axisRed, NoFlags, Picture1)
                 .named("Valore al centesimo passaggio"),
             label("lblpunto", "", {1680, 840, 45, 195}, regular, defaultText, AutoSize, lblpunto)
                 .opaqueOn(markerBack)
@@ -86,5 +85,7 @@ ScreenLayout FrmOscilla::layout() {
             {"Line5", {9240, 6000}, {9360, 6120}, axisRed, axisWidth, Line5},
             {"Line6", {9240, 6240}, {9360, 6120}, axisRed, axisWidth, Line6},
         },
+        {"CmdIndietro", "CmdFine", "Picture1", "txtR", "cmdTraccia", "Command1", "cmdLogistica",
+         "Command3"},
     };
 }

@@ -39,9 +39,9 @@ TraceState drawHundredthTrace(canvas::Surface& picture1, double r, TraceState va
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         // A value that cannot be placed leaves its segment out; the next one
         // starts from the last value drawn.
-        if (numeric::toSingle(numeric::roundHalfEven(w * x0), x1) &&
+        if (numeric::toSingle(logistic::traceColumn(w, x0), x1) &&
             numeric::toSingle(logistic::valueRow(h, previousValue), y1) &&
-            numeric::toSingle(numeric::roundHalfEven((1.0 / w + x0) * w), x2) &&
+            numeric::toSingle(logistic::traceColumn(w, 1.0 / w + x0), x2) &&
             numeric::toSingle(logistic::valueRow(h, values.iterate), y2)) {
             picture1.Line(x1, y1, x2, y2);
             values.drawn.add(values.iterate);

@@ -36,9 +36,7 @@ QString describeTracePlot(const TracePlotDrawing& drawing) {
                      .arg(r, describeRange(drawing.lastRange));
     if (parts.isEmpty())
         return QStringLiteral("Nessun disegno");
-    QString text = parts.join(QStringLiteral("; "));
-    text[0] = text.at(0).toUpper();
-    return text;
+    return platform::descriptionSentence(parts);
 }
 
 QString traceCursorWords(float startPoint, float level) {

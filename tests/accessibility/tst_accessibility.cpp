@@ -8,6 +8,7 @@
 // only where Qt's accessibility is active (run under the accessibility bus
 // by accessibility_events); offscreen those tests are skipped.
 
+#include "accessibility.h"
 #include "announcer.h"
 #include "default_locale.h"
 #include "fake_services.h"
@@ -172,6 +173,7 @@ private:
 };
 
 void TstAccessibility::initTestCase() {
+    platform::installAccessibility(); // as the program's start-up does
     QAccessible::installUpdateHandler(record);
     // Under the accessibility bus Qt's bridge turns active once it has found
     // the bus, which takes a turn of the event loop.

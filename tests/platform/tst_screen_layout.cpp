@@ -31,8 +31,8 @@ struct Screen {
             form,
             {
                 {
-                    commandButton("first", "Primo", {0, 0, 900, 300}, bold, red, 3, first),
-                    pictureBox("plot", {600, 600, 3000, 3000}, black, red, Sunken3DBorder, 1, plot),
+                    commandButton("first", "Primo", {0, 0, 900, 300}, bold, red, first),
+                    pictureBox("plot", {600, 600, 3000, 3000}, black, red, Sunken3DBorder, plot),
                     label("marker", "", {300, 150, 45, 195}, bold, black, AutoSize, marker)
                         .opaqueOn(qRgb(224, 224, 224))
                         .in("plot"),
@@ -42,17 +42,17 @@ struct Screen {
                     label("held", "Una didascalia lunga", {0, 3900, 150, 30}, courier, red,
                           HoldsCaption),
                     label("link", "www.example.org", {0, 4200, 150, 30}, courier, red,
-                          HoldsBoldCaption, link)
-                        .tabStop(2),
-                    textBox("box", "0.5", {3000, 0, 900, 285}, bold, 4, box),
+                          HoldsBoldCaption, link),
+                    textBox("box", "0.5", {3000, 0, 900, 285}, bold, box),
                     frame("frame", "Colore", {0, 4500, 3000, 735}, bold, black, red),
-                    optionButton("option", "rosso", {120, 320, 1095, 195}, bold, black, red, 5)
+                    optionButton("option", "rosso", {120, 320, 1095, 195}, bold, black, red)
                         .in("frame"),
                 },
                 {
                     {"axis", {0, 0}, {3000, 0}, red, 2, axis},
                     {"axisTip", {0, 0}, {150, 150}, red, 2},
                 },
+                {"plot", "link", "first", "box", "option"},
             });
     }
     QWidget form;
@@ -78,29 +78,31 @@ int buildFaultyTable(const QByteArray& fault) {
     Label* wrongType = nullptr;
     CommandButton* button = nullptr;
     std::vector<ControlRow> rows = {
-        commandButton("one", "Uno", {0, 0, 900, 300}, bold, red, 1, button),
+        commandButton("one", "Uno", {0, 0, 900, 300}, bold, red, button),
     };
+    std::vector<const char*> tabOrder{"one"};
     if (fault == "name")
         rows.push_back(label("one", "Due", {0, 300, 900, 300}, bold, red, NoFlags));
     else if (fault == "member")
-        rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, red, 2, wrongType));
+        rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, red, wrongType));
     else if (fault == "container")
         rows.push_back(label("two", "Due", {0, 300, 900, 300}, bold, red, NoFlags).in("nowhere"));
     else if (fault == "tab")
-        rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, red, 1));
+        tabOrder.push_back("one");
+    else if (fault == "unknown tab")
+        tabOrder.push_back("nowhere");
     else if (fault == "no tab")
-        rows.push_back(textBox("two", "Due", {0, 300, 900, 300}, bold, 0));
+        rows.push_back(textBox("two", "Due", {0, 300, 900, 300}, bold));
     else if (fault == "labelling")
         rows.push_back(
             label("two", "Due", {0, 300, 900, 300}, bold, red, NoFlags).labelling("box"));
     else if (fault == "label of a button")
-        rows.push_back(
-            commandButton("two", "Due", {0, 300, 900, 300}, bold, red, 2).labelling("one"));
+        rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, red).labelling("one"));
     else if (fault == "link")
-        rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, red, 2).asLink());
+        rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, red).asLink());
     else if (fault == "help")
-        rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, red, 2).asHelp());
-    buildScreen(form, {rows, {}});
+        rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, red).asHelp());
+    buildScreen(form, {rows, {}, tabOrder});
     return 0;
 }
 
@@ -113,7 +115,7 @@ private slots:
     void namesAndMembers();
     void placesInsideAContainer();
     void backgroundRowsAndLinesLieLowest();
-    void tabOrderFollowsThePositions();
+    void tabOrderFollowsTheList();
     void labelsHoldTheirCaptions();
     void tableFaultsStopTheProgram_data();
     void tableFaultsStopTheProgram();
@@ -157,7 +159,7 @@ void TstScreenLayout::backgroundRowsAndLinesLieLowest() {
                                             "held", "link", "box", "frame", "focusRing"}));
 }
 
-void TstScreenLayout::tabOrderFollowsThePositions() {
+void TstScreenLayout::tabOrderFollowsTheList() {
     Screen s;
     // The link and the plot take the focus only as tab stops.
     QCOMPARE(s.plot->focusPolicy(), Qt::StrongFocus);
@@ -196,8 +198,11 @@ void TstScreenLayout::tableFaultsStopTheProgram_data() {
                                               << "the member for two";
     QTest::newRow("an unknown container") << "container"
                                           << "two lies in nowhere";
-    QTest::newRow("two rows at one tab position") << "tab"
-                                                  << "two has the tab position";
+    QTest::newRow("a name twice in the tab order") << "tab"
+                                                   << "the tab order names one twice";
+    QTest::newRow("an unknown name in the tab order")
+        << "unknown tab"
+        << "the tab order names nowhere, which no row";
     QTest::newRow("a text box out of the tab order") << "no tab"
                                                      << "two takes the focus";
     QTest::newRow("a label of an unknown control") << "labelling"

@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Autori di Attrattori
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Numeric and text services: rounding, conversions, colours, parsing and the
-// three number-to-text forms, under a decimal point and a decimal comma.
-#include "colour.h"
+// The parser of typed numbers and the three number-to-text forms, under a
+// decimal point and a decimal comma. Qt Core only: no widget, no screen.
 #include "default_locale.h"
 #include "number_text.h"
-#include "numeric.h"
+#include "same_double.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -20,6 +19,9 @@
 #include <limits>
 
 namespace {
+
+using fixture::describeDoubles;
+using fixture::sameDouble;
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
@@ -42,30 +44,12 @@ QString inLocale(QString text, const QString& locale) {
     return text;
 }
 
-// Same value, same sign of zero, or both NaN.
-bool sameDouble(double a, double b) {
-    if (std::isnan(a) || std::isnan(b))
-        return std::isnan(a) && std::isnan(b);
-    return a == b && std::signbit(a) == std::signbit(b);
-}
-
-QByteArray describe(double actual, double expected) {
-    return "got " + QByteArray::number(actual, 'g', 17) + ", expected " +
-           QByteArray::number(expected, 'g', 17);
-}
-
 } // namespace
 
-class TstRuntime : public QObject {
+class TstNumberText : public QObject {
     Q_OBJECT
 
 private slots:
-    void roundHalfEven_data();
-    void roundHalfEven();
-    void integerConversions_data();
-    void integerConversions();
-    void rgb_data();
-    void rgb();
     void parseLeadingNumber_data();
     void parseLeadingNumber();
     void parseDecimalText_data();
@@ -83,87 +67,7 @@ private slots:
     void independentOfCLocale();
 };
 
-void TstRuntime::roundHalfEven_data() {
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("expected");
-    QTest::newRow("0.5") << 0.5 << 0.0;
-    QTest::newRow("1.5") << 1.5 << 2.0;
-    QTest::newRow("2.5") << 2.5 << 2.0;
-    QTest::newRow("3.5") << 3.5 << 4.0;
-    QTest::newRow("-2.5") << -2.5 << -2.0;
-    QTest::newRow("-0.5 keeps the sign") << -0.5 << -0.0;
-    QTest::newRow("184.5: H*x at c = 2") << 184.5 << 184.0;
-    QTest::newRow("185.5") << 185.5 << 186.0;
-    QTest::newRow("2.75") << 2.75 << 3.0;
-    QTest::newRow("-2.25") << -2.25 << -2.0;
-    QTest::newRow("Single below a half") << 0.49999994039535522 << 0.0;
-    QTest::newRow("Double below a half") << 0.49999999999999994 << 0.0;
-    QTest::newRow("integral 8388609") << 8388609.0 << 8388609.0;
-    QTest::newRow("2^60") << 1152921504606846976.0 << 1152921504606846976.0;
-    QTest::newRow("-inf") << -infinity << -infinity;
-    QTest::newRow("nan") << notANumber << notANumber;
-}
-
-void TstRuntime::roundHalfEven() {
-    QFETCH(double, x);
-    QFETCH(double, expected);
-    const double asDouble = numeric::roundHalfEven(x);
-    QVERIFY2(sameDouble(asDouble, expected), describe(asDouble, expected));
-    // Where the value is exact in a Single, the Single overload must agree.
-    if (!std::isnan(x) && static_cast<double>(static_cast<float>(x)) != x)
-        return;
-    const float asFloat = numeric::roundHalfEven(static_cast<float>(x));
-    QVERIFY2(sameDouble(static_cast<double>(asFloat), expected),
-             describe(static_cast<double>(asFloat), expected));
-}
-
-void TstRuntime::integerConversions_data() {
-    QTest::addColumn<double>("x");
-    QTest::addColumn<int>("integer");
-    QTest::addColumn<qint64>("longValue");
-    QTest::newRow("2.5") << 2.5 << 2 << qint64(2);
-    QTest::newRow("3.5") << 3.5 << 4 << qint64(4);
-    QTest::newRow("-2.5") << -2.5 << -2 << qint64(-2);
-    QTest::newRow("-3.7") << -3.7 << -4 << qint64(-4);
-    QTest::newRow("32767.4") << 32767.4 << 32767 << qint64(32767);
-    QTest::newRow("32767.5 saturates") << 32767.5 << 32767 << qint64(32768);
-    QTest::newRow("-32768.5 to even") << -32768.5 << -32768 << qint64(-32768);
-    QTest::newRow("-40000") << -40000.0 << -32768 << qint64(-40000);
-    QTest::newRow("2147483646.5") << 2147483646.5 << 32767 << qint64(2147483646);
-    QTest::newRow("1e10") << 1e10 << 32767 << qint64(2147483647);
-    QTest::newRow("-1e10") << -1e10 << -32768 << qint64(-2147483647 - 1);
-    QTest::newRow("inf") << infinity << 32767 << qint64(2147483647);
-    QTest::newRow("nan") << notANumber << 0 << qint64(0);
-}
-
-void TstRuntime::integerConversions() {
-    QFETCH(double, x);
-    QFETCH(int, integer);
-    QFETCH(qint64, longValue);
-    QCOMPARE(static_cast<int>(numeric::toInteger(x)), integer);
-    QCOMPARE(static_cast<qint64>(numeric::toLong(x)), longValue);
-}
-
-void TstRuntime::rgb_data() {
-    QTest::addColumn<int>("r");
-    QTest::addColumn<int>("g");
-    QTest::addColumn<int>("b");
-    QTest::addColumn<uint>("expected");
-    QTest::newRow("components in place") << 1 << 2 << 3 << uint(0xff010203);
-    QTest::newRow("256 is full") << 256 << 0 << 256 << uint(0xffff00ff);
-    QTest::newRow("far above") << 100000 << 255 << 0 << uint(0xffffff00);
-    QTest::newRow("negatives are 0") << -1 << -300 << 128 << uint(0xff000080);
-}
-
-void TstRuntime::rgb() {
-    QFETCH(int, r);
-    QFETCH(int, g);
-    QFETCH(int, b);
-    QFETCH(uint, expected);
-    QCOMPARE(uint(canvas::rgb(r, g, b)), expected);
-}
-
-void TstRuntime::parseLeadingNumber_data() {
+void TstNumberText::parseLeadingNumber_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
 
@@ -236,14 +140,14 @@ void TstRuntime::parseLeadingNumber_data() {
         << "9007199254740993." + QString(900, QLatin1Char('0')) << 9007199254740992.0;
 }
 
-void TstRuntime::parseLeadingNumber() {
+void TstNumberText::parseLeadingNumber() {
     QFETCH(QString, text);
     QFETCH(double, expected);
     const double actual = number_text::parseLeadingNumber(text);
-    QVERIFY2(sameDouble(actual, expected), describe(actual, expected));
+    QVERIFY2(sameDouble(actual, expected), describeDoubles(actual, expected));
 }
 
-void TstRuntime::parseDecimalText_data() {
+void TstNumberText::parseDecimalText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
     QTest::newRow("comma") << "2,5" << 2.5;
@@ -254,14 +158,14 @@ void TstRuntime::parseDecimalText_data() {
     QTest::newRow("comma then point") << "1,2.3" << 1.2;
 }
 
-void TstRuntime::parseDecimalText() {
+void TstNumberText::parseDecimalText() {
     QFETCH(QString, text);
     QFETCH(double, expected);
     const double actual = number_text::parseDecimalText(text);
-    QVERIFY2(sameDouble(actual, expected), describe(actual, expected));
+    QVERIFY2(sameDouble(actual, expected), describeDoubles(actual, expected));
 }
 
-void TstRuntime::formatNumber_data() {
+void TstNumberText::formatNumber_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("x");
     QTest::addColumn<QString>("pattern");
@@ -315,7 +219,7 @@ void TstRuntime::formatNumber_data() {
     }
 }
 
-void TstRuntime::formatNumber() {
+void TstNumberText::formatNumber() {
     QFETCH(QString, locale);
     QFETCH(double, x);
     QFETCH(QString, pattern);
@@ -324,7 +228,7 @@ void TstRuntime::formatNumber() {
     QCOMPARE(number_text::formatNumber(x, pattern), expected);
 }
 
-void TstRuntime::numberToText_data() {
+void TstNumberText::numberToText_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("x");
     QTest::addColumn<QString>("expected");
@@ -376,7 +280,7 @@ void TstRuntime::numberToText_data() {
     }
 }
 
-void TstRuntime::numberToText() {
+void TstNumberText::numberToText() {
     QFETCH(QString, locale);
     QFETCH(double, x);
     QFETCH(QString, expected);
@@ -384,7 +288,7 @@ void TstRuntime::numberToText() {
     QCOMPARE(number_text::numberToText(x), expected);
 }
 
-void TstRuntime::numberToSignedText_data() {
+void TstNumberText::numberToSignedText_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("x");
     QTest::addColumn<QString>("expected");
@@ -416,7 +320,7 @@ void TstRuntime::numberToSignedText_data() {
     }
 }
 
-void TstRuntime::numberToSignedText() {
+void TstNumberText::numberToSignedText() {
     QFETCH(QString, locale);
     QFETCH(double, x);
     QFETCH(QString, expected);
@@ -424,7 +328,7 @@ void TstRuntime::numberToSignedText() {
     QCOMPARE(number_text::numberToSignedText(x), expected);
 }
 
-void TstRuntime::numberToSignedTextInteger_data() {
+void TstNumberText::numberToSignedTextInteger_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("expected");
     QTest::newRow("7") << 7 << " 7";
@@ -435,14 +339,14 @@ void TstRuntime::numberToSignedTextInteger_data() {
     QTest::newRow("min") << std::numeric_limits<int>::min() << "-2147483648";
 }
 
-void TstRuntime::numberToSignedTextInteger() {
+void TstNumberText::numberToSignedTextInteger() {
     QFETCH(int, n);
     QFETCH(QString, expected);
     const DefaultLocale scope(localeNamed(QStringLiteral("it")));
     QCOMPARE(number_text::numberToSignedText(n), expected);
 }
 
-void TstRuntime::textRoundTrip_data() {
+void TstNumberText::textRoundTrip_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("x");
     const double values[] = {1e308,       std::numeric_limits<double>::denorm_min(),
@@ -457,7 +361,7 @@ void TstRuntime::textRoundTrip_data() {
     }
 }
 
-void TstRuntime::textRoundTrip() {
+void TstNumberText::textRoundTrip() {
     QFETCH(QString, locale);
     QFETCH(double, x);
     const DefaultLocale scope(localeNamed(locale));
@@ -469,7 +373,7 @@ void TstRuntime::textRoundTrip() {
 
 // QApplication adopts the environment's C locale; a decimal comma there must
 // not leak into parsing or formatting.
-void TstRuntime::independentOfCLocale() {
+void TstNumberText::independentOfCLocale() {
     const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
     if (localedef.isEmpty())
         QSKIP("localedef is not installed");
@@ -506,5 +410,5 @@ void TstRuntime::independentOfCLocale() {
     QCOMPARE(signedText, QStringLiteral(" 2.5"));
 }
 
-QTEST_MAIN(TstRuntime)
-#include "tst_runtime.moc"
+QTEST_GUILESS_MAIN(TstNumberText)
+#include "tst_number_text.moc"

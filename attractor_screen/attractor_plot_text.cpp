@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Autori di Attrattori
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "attractor_plots_text.h"
+#include "attractor_plot_text.h"
 
 #include "number_text.h"
 
@@ -22,13 +22,6 @@ QString startText(float x) {
 // Three decimals where several values are listed.
 QString listedValue(double value) {
     return formatNumber(value, QStringLiteral("0.000"));
-}
-
-QString sentence(const QStringList& parts) {
-    QString text = parts.join(QStringLiteral("; "));
-    if (!text.isEmpty())
-        text[0] = text.at(0).toUpper();
-    return text;
 }
 
 } // namespace
@@ -79,7 +72,8 @@ QString describeLeftPlot(const LeftPlotDrawing& drawing) {
         if (drawing.cobwebSteps > 0)
             parts << describeOutcome(logistic::cobwebOutcome(drawing.cobwebValues));
     }
-    return parts.isEmpty() ? QStringLiteral("Nessun disegno") : sentence(parts);
+    return parts.isEmpty() ? QStringLiteral("Nessun disegno")
+                           : platform::descriptionSentence(parts);
 }
 
 QString describeRightPlot(const RightPlotDrawing& drawing) {
@@ -94,7 +88,7 @@ QString describeRightPlot(const RightPlotDrawing& drawing) {
     if (drawing.chosen)
         parts << QStringLiteral("scelto R = %1")
                      .arg(formatNumber(drawing.chosenR, QStringLiteral("0.00")));
-    return sentence(parts);
+    return platform::descriptionSentence(parts);
 }
 
 QString startPointWords(float x0) {
@@ -105,26 +99,26 @@ QString chosenRWords(double r) {
     return QStringLiteral("R = ") + formatNumber(r, QStringLiteral("0.00"));
 }
 
-AttractorPlotsText::AttractorPlotsText(platform::PictureBox& pic1, platform::PictureBox& pic2)
+AttractorPlotText::AttractorPlotText(platform::PictureBox& pic1, platform::PictureBox& pic2)
     : pic1_(
           pic1, [this] { return describeLeftPlot(left_); }, [this] { left_ = {}; }),
       pic2_(
           pic2, [this] { return describeRightPlot(right_); }, [this] { right_ = {}; }) {}
 
-void AttractorPlotsText::parabola(double r) {
+void AttractorPlotText::parabola(double r) {
     left_ = {};
     left_.parabola = true;
     left_.r = r;
     pic1_.update();
 }
 
-void AttractorPlotsText::startPoint(float x0) {
+void AttractorPlotText::startPoint(float x0) {
     left_.startMarked = true;
     left_.startPoint = x0;
     pic1_.update();
 }
 
-void AttractorPlotsText::cobwebStep(double r, float from, int step, double value) {
+void AttractorPlotText::cobwebStep(double r, float from, int step, double value) {
     left_.cobweb = true;
     left_.cobwebFrom = from;
     left_.cobwebSteps = step;
@@ -148,17 +142,17 @@ void AttractorPlotsText::cobwebStep(double r, float from, int step, double value
     pic2_.update();
 }
 
-logistic::CobwebOutcome AttractorPlotsText::cobwebOutcome() const {
+logistic::CobwebOutcome AttractorPlotText::cobwebOutcome() const {
     return logistic::cobwebOutcome(left_.cobwebValues);
 }
 
-void AttractorPlotsText::diagram() {
+void AttractorPlotText::diagram() {
     right_ = {};
     right_.diagram = true;
     pic2_.update();
 }
 
-void AttractorPlotsText::chosenR(double r) {
+void AttractorPlotText::chosenR(double r) {
     right_.chosen = true;
     right_.chosenR = r;
     pic2_.update();

@@ -52,9 +52,9 @@ QString chosenRWords(double r);
 
 // The screen's record of both plots, kept by its handlers as they draw; each
 // call words the plot anew for a screen reader.
-class AttractorPlotsText {
+class AttractorPlotText {
 public:
-    AttractorPlotsText(platform::PictureBox& pic1, platform::PictureBox& pic2);
+    AttractorPlotText(platform::PictureBox& pic1, platform::PictureBox& pic2);
 
     // Pic1 cleared, then the diagonal and the parabola for r.
     void parabola(double r);
