@@ -116,6 +116,26 @@ declare -A onward_at=([Text1]="92 20" [txtR]="128 8")
 declare -A back_at=([txtx0]="376 16" [txtR]="36 8")
 boxes=(Text1 txtR txtx0)
 
+# "Disegna parabola" with R = 5 on the start screen ID: the warning shows in
+# its message box (captioned with the program's name), without a loop of its
+# own, so the program answers while it is open; Return closes it.
+warning_answered_and_closed() {
+  local step="$1" id="$2" box='^attrattori$'
+  # shellcheck disable=SC2086
+  click "$id" ${box_at[Text1]}
+  xdotool key --clearmodifiers ctrl+a && xdotool type --delay 20 '5'
+  # shellcheck disable=SC2086
+  click "$id" ${reader_at[Text1]}
+  window "$box" >/dev/null
+  answers "$step: the box open" "$attrattori" >/dev/null
+  xdotool key --clearmodifiers Return
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "$box" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "$step: Return did not close the warning's message box"
+}
+
 visit_boxes() { # a function run on each box, going forward over the screens
   local box id
   for box in "${boxes[@]}"; do
@@ -216,18 +236,7 @@ held_clicks '"Indietro", then where "Effetto farfalla" was' "$(window "$oscilla"
 # The warning of "Disegna parabola" in its message box, closed with Return;
 # then the start screen takes clicks again.
 id="$(window "$attrattori")"
-click "$id" ${box_at[Text1]}
-xdotool key --clearmodifiers ctrl+a && xdotool type --delay 20 '5'
-click "$id" ${reader_at[Text1]}
-message_box="^attrattori\$" # captioned with the program's name
-window "$message_box" >/dev/null
-xdotool key --clearmodifiers Return
-for _ in $(seq 50); do
-  [ -z "$(xdotool search --onlyvisible --name "$message_box" 2>/dev/null)" ] && break
-  sleep 0.1
-done
-[ -z "$(xdotool search --onlyvisible --name "$message_box" 2>/dev/null)" ] ||
-  fail "the warning's message box did not close on Return"
+warning_answered_and_closed "the warning" "$id"
 click "$id" ${onward_at[Text1]}
 answers "the warning closed, then Traccia attrattori" "$oscilla" >/dev/null
 click "$(window "$oscilla")" ${back_at[txtR]}
@@ -272,22 +281,7 @@ echo "$name: $presses presses of Cerca attrattore in $((SECONDS - press_started)
 # "Disegna parabola" with R = 5 during the searches: the warning shows without
 # a loop of its own, the program answers while it is open, and Return closes
 # it; then "FINE".
-click "$id" ${box_at[Text1]}
-xdotool key --clearmodifiers ctrl+a && xdotool type --delay 20 '5'
-# shellcheck disable=SC2086
-click "$id" ${reader_at[Text1]}
-window '^attrattori$' >/dev/null # the box, named after the program
-answers "the warning during the searches" "$attrattori" >/dev/null
-xdotool key --clearmodifiers Return
-closed=""
-for _ in $(seq 50); do
-  if ! xdotool search --onlyvisible --name '^attrattori$' >/dev/null 2>&1; then
-    closed=yes
-    break
-  fi
-  sleep 0.1
-done
-[ -n "$closed" ] || fail "Return did not close the warning"
+warning_answered_and_closed "the warning during the searches" "$id"
 answers "the warning closed" "$attrattori" >/dev/null
 echo "$name: the warning during the searches: shown, answered, closed with Return"
 click "$id" 108 436
