@@ -10,31 +10,23 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 source "$root/scripts/lib/xvfb.sh"
+source "$root/tests/accessibility/accessibility_bus.sh"
 trap xvfb_stop EXIT
 xvfb_start on_accessibility_bus
 
-launcher=""
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-  [ -x "$candidate" ] && launcher="$candidate" && break
-done
-[ -n "$launcher" ] || { echo "on_accessibility_bus: at-spi-bus-launcher missing (at-spi2-core)" >&2; exit 1; }
+launcher="$(accessibility_bus_launcher on_accessibility_bus)"
 
 export DISPLAY=":$xvfb_display" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export ATTRATTORI_ACCESSIBILITY_BUS=1
+export ACCESSIBILITY_BUS_LIB="$root/tests/accessibility/accessibility_bus.sh"
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR
 # The session's own daemon says it cannot raise its file limit when not
 # root-owned limits allow it; that line says nothing of the test.
 dbus-run-session -- bash -c '
-  "$0" --launch-immediately &
-  launcher_pid=$!
-  # The bus is up once it has its name on the session bus.
-  for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
-    sleep 0.1
-  done
+  source "$ACCESSIBILITY_BUS_LIB"
+  accessibility_bus_start "$0"
   status=0
   "$@" || status=$?
-  kill "$launcher_pid" 2>/dev/null || true
+  kill "$accessibility_bus_pid" 2>/dev/null || true
   exit "$status"
 ' "$launcher" "$@" 2> >(grep -v "Failed to set fd limit" >&2)

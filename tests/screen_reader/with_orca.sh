@@ -14,6 +14,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 source "$root/scripts/lib/xvfb.sh"
+source "$root/tests/accessibility/accessibility_bus.sh"
 
 work="$(mktemp -d)"
 cleanup() {
@@ -24,11 +25,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-launcher=""
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-  [ -x "$candidate" ] && launcher="$candidate" && break
-done
-[ -n "$launcher" ] || { echo "with_orca: at-spi-bus-launcher missing (at-spi2-core)" >&2; exit 1; }
+launcher="$(accessibility_bus_launcher with_orca)"
 
 # The locale, without touching the system's list of locales.
 mkdir -p "$work/locale"
@@ -58,6 +55,7 @@ export LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 2>/dev/null
 export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock"
 export ORCA_DEBUG_FILE="$work/log/orca.debug"
 export WITH_ORCA_WORK="$work" WITH_ORCA_HERE="$root/tests/screen_reader"
+export ACCESSIBILITY_BUS_LIB="$root/tests/accessibility/accessibility_bus.sh"
 
 xvfb_start with_orca
 export DISPLAY=":$xvfb_display" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -83,13 +81,9 @@ dbus-run-session -- bash -c '
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   }
   trap stop_all EXIT
-  "$launcher" --launch-immediately &
-  pids+=($!)
-  for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
-    sleep 0.1
-  done
+  source "$ACCESSIBILITY_BUS_LIB"
+  accessibility_bus_start "$launcher"
+  pids+=("$accessibility_bus_pid")
   openbox --sm-disable >"$WITH_ORCA_WORK/log/openbox.log" 2>&1 &
   pids+=($!)
   # Started before Orca, which otherwise starts the system'\''s own.
