@@ -36,9 +36,10 @@ done
 case "$target" in
 windows)
   x86_64-w64-mingw32-g++-posix "${flags[@]}" -static "${sources[@]}" -o "$work/$name.exe"
-  # No Mono or Gecko installer: the prefix needs neither.
-  WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
-    wine "$work/$name.exe" | tr -d '\r' >"$work/target.txt"
+  # Through the Windows tests' runner: no Mono or Gecko installer, no menu
+  # entries written from the fresh prefix.
+  WINEPREFIX="$work/wine" bash "$source/tests/windows/wine_test.sh" "$work/$name.exe" |
+    tr -d '\r' >"$work/target.txt"
   ;;
 browser)
   # Debian's emscripten finds its JavaScript modules only there.
