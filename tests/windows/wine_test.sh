@@ -30,6 +30,9 @@ fi
 report="$(mktemp --suffix=.txt)"
 trap 'rm -f "$report"' EXIT
 status=0
-wine "$program" "$@" -o "$(winepath -w "$report")",txt || status=$?
+# The report's Windows name through the prefix's Z: drive, which Wine maps to
+# /: winepath would start Wine itself, and beside other tests starting at
+# the same moment it prints nothing.
+wine "$program" "$@" -o "Z:${report//\//\\},txt" || status=$?
 cat "$report"
 exit "$status"
