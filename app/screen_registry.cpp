@@ -56,5 +56,5 @@ frm4& ScreenRegistry::farfalla() {
 }
 
 void ScreenRegistry::setSensitivityR(const QString& text) {
-    oscilla().txtR->setText(text);
+    oscilla().setChosenR(text);
 }

@@ -68,6 +68,14 @@ public:
     float x0 = 0;
     std::int16_t stopFlag = 0; // 0 clear, -1 set
 
+    // The form-level values, for a look from outside.
+    struct FormValues {
+        double R;
+        float x0;
+        std::int16_t stopFlag;
+    };
+    FormValues formValues() const { return {R, x0, stopFlag}; }
+
     void cmdAvanti_Click();
     void cmdEnd_Click();
     void CmdInizio_Click();

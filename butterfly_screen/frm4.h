@@ -50,6 +50,14 @@ public:
     std::int16_t green = 0;
     std::int16_t blue = 0;
 
+    // The components of the orbit colour, for a look from outside.
+    struct FormValues {
+        std::int16_t red;
+        std::int16_t green;
+        std::int16_t blue;
+    };
+    FormValues formValues() const { return {red, green, blue}; }
+
     void cmdEnd_Click();
     void Command2_Click();
     void cmdVai_Click();

@@ -55,6 +55,19 @@ public:
     std::int16_t green = 0;
     std::int16_t blue = 0;
 
+    // The form-level values, for a look from outside.
+    struct FormValues {
+        double R;
+        double lastValue;
+        double iterate;
+        std::int16_t red;
+        std::int16_t green;
+        std::int16_t blue;
+    };
+    FormValues formValues() const { return {R, lastValue, iterate, red, green, blue}; }
+    // Writes a chosen R into txtR, as the attractor screen hands it over.
+    void setChosenR(const QString& text) { txtR->setText(text); }
+
     void CmdIndietro_Click();
     void Command3_Click();
     void cmdTraccia_Click();
