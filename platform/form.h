@@ -28,7 +28,10 @@ public:
     // Runs once, right after the screen is created.
     virtual void Load() {}
 
-    // Makes the screen visible and active, without waiting.
+    // The screens' own show and hide, which the handlers and the registry
+    // call. Show also places the screen (centred the first time, where it was
+    // afterwards) and activates it; QWidget::show() alone does neither and is
+    // left for Qt. Hide is QWidget::hide(), named beside Show for symmetry.
     void Show();
     void Hide() { hide(); }
 

@@ -40,9 +40,6 @@ Services& services();
 // Installs replacement services (not owned); nullptr restores the real ones.
 void installServices(Services* replacement);
 
-inline float randomUnit() {
-    return services().randomUnit();
-}
 // The program's sequence through the seam: what the handlers hand to plot code.
 numeric::RandomUnits& servicesRandom();
 

@@ -135,7 +135,7 @@ private slots:
 void TstServices::programSequenceStartsAfresh() {
     numeric::UnitRandom fresh;
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(platform::randomUnit(), fresh.next());
+        QCOMPARE(platform::servicesRandom().next(), fresh.next());
 }
 
 // Lehmer's generator, multiplier 48271, modulus 2^31 − 1, seed 1, is the
