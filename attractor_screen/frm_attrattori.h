@@ -24,6 +24,35 @@ public:
     frmAttrattori();
     void Load() override;
 
+    // The form-level values, for a look from outside.
+    struct FormValues {
+        double R;
+        float x0;
+        std::int16_t stopFlag;
+    };
+    FormValues formValues() const { return {R, x0, stopFlag}; }
+
+    void cmdAvanti_Click();
+    void cmdEnd_Click();
+    void CmdInizio_Click();
+    void CmdSpirale_Click();
+    void CmdStop_Click();
+    void Command1_Click();
+    void Pic1_MouseDown(int button, int shift, float X, float Y);
+    void Pic2_MouseDown(int button, int shift, float X, float Y);
+    void lblsito_MouseMove();
+    void lblsito_Click();
+
+signals:
+    // "Traccia attrattori": the screen has hidden itself; show the sensitivity screen.
+    void showSensitivityScreen();
+    // A chosen R, as text, for txtR of the sensitivity screen.
+    void rChosen(const QString& text);
+
+protected:
+    void Form_MouseMove() override;
+
+private:
     platform::CommandButton* cmdAvanti;
     platform::PictureBox* Pic1;
     platform::PictureBox* Pic2;
@@ -68,35 +97,6 @@ public:
     float x0 = 0;
     std::int16_t stopFlag = 0; // 0 clear, -1 set
 
-    // The form-level values, for a look from outside.
-    struct FormValues {
-        double R;
-        float x0;
-        std::int16_t stopFlag;
-    };
-    FormValues formValues() const { return {R, x0, stopFlag}; }
-
-    void cmdAvanti_Click();
-    void cmdEnd_Click();
-    void CmdInizio_Click();
-    void CmdSpirale_Click();
-    void CmdStop_Click();
-    void Command1_Click();
-    void Pic1_MouseDown(int button, int shift, float X, float Y);
-    void Pic2_MouseDown(int button, int shift, float X, float Y);
-    void lblsito_MouseMove();
-    void lblsito_Click();
-
-signals:
-    // "Traccia attrattori": the screen has hidden itself; show the sensitivity screen.
-    void showSensitivityScreen();
-    // A chosen R, as text, for txtR of the sensitivity screen.
-    void rChosen(const QString& text);
-
-protected:
-    void Form_MouseMove() override;
-
-private:
     // The controls and axis lines, bound to the members above.
     platform::ScreenLayout layout();
     // The bifurcation diagram over Pic2's background picture.

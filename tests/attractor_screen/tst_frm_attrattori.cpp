@@ -45,8 +45,9 @@ using fixture::DefaultLocale;
 using fixture::hasColourNear;
 
 // A press on Pic1 at the given client pixel (the box has a 1-pixel border).
-void pressPic1(frmAttrattori& f, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mousePress(f.Pic1, button, {}, QPoint(x + 1, y + 1));
+void pressPic1(const fixture::AttractorControls& ui, int x, int y,
+               Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(ui.Pic1, button, {}, QPoint(x + 1, y + 1));
 }
 
 // A move with no button pressed, delivered as the window system does: to the
@@ -61,8 +62,8 @@ void moveMouse(QWidget& form, QPoint at) {
 }
 
 // The number of steps a search showed, from its last caption "y N = …".
-int shownStep(const frmAttrattori& f) {
-    const QString caption = f.lblRis->Caption();
+int shownStep(const fixture::AttractorControls& ui) {
+    const QString caption = ui.lblRis->Caption();
     if (!caption.startsWith('y'))
         return 0;
     return caption.mid(1, caption.indexOf(" = ") - 1).trimmed().toInt();
@@ -237,7 +238,7 @@ void TstFrmAttrattori::labels() {
     QVERIFY(!label->wordWrap());
     QVERIFY(label->testAttribute(Qt::WA_TranslucentBackground)); // all transparent
     QCOMPARE(label->parentWidget(),
-             name == "Lblx" ? static_cast<QWidget*>(s.frm.Pic2) : static_cast<QWidget*>(&s.frm));
+             name == "Lblx" ? static_cast<QWidget*>(s.ui.Pic2) : static_cast<QWidget*>(&s.frm));
 }
 
 void TstFrmAttrattori::fixedLabelsHoldTheirCaptions_data() {
@@ -318,14 +319,14 @@ void TstFrmAttrattori::axisLines() {
 
 void TstFrmAttrattori::plotsAndTextBox() {
     LoadedScreen s;
-    platform::PictureBox* pic1 = s.frm.Pic1;
+    platform::PictureBox* pic1 = s.ui.Pic1;
     QCOMPARE(pic1->geometry(), QRect(16, 64, 225, 223));
     QCOMPARE(pic1->borderWidth(), 1);
     QCOMPARE(QSize(pic1->clientWidth(), pic1->clientHeight()), QSize(223, 221));
     QCOMPARE(pic1->BackColor(), black);
     QCOMPARE(countColour(pic1->image(), black), 223 * 221);
 
-    platform::PictureBox* pic2 = s.frm.Pic2;
+    platform::PictureBox* pic2 = s.ui.Pic2;
     QCOMPARE(pic2->geometry(), QRect(288, 24, 321, 263));
     QCOMPARE(pic2->borderWidth(), 0);
     QCOMPARE(QSize(pic2->clientWidth(), pic2->clientHeight()), QSize(321, 263));
@@ -339,7 +340,7 @@ void TstFrmAttrattori::plotsAndTextBox() {
     else
         QCOMPARE(pic2->image(), picture.copy(0, 0, 321, 263));
 
-    platform::MultiLineTextBox* text = s.frm.Text1;
+    platform::MultiLineTextBox* text = s.ui.Text1;
     QCOMPARE(text->text(), QStringLiteral("2.000\n"));
     QCOMPARE(text->geometry(), QRect(64, 312, 49, 19));
     QCOMPARE(text->font(), platform::layoutFont(FontFace::Courier, 9.75));
@@ -356,37 +357,39 @@ void TstFrmAttrattori::labelsAndLinesLieOnTheBackground() {
 void TstFrmAttrattori::formValuesStartAtZero() {
     fixture::FakeServices fake;
     frmAttrattori frm;
-    QCOMPARE(frm.R, 0.0);
-    QCOMPARE(frm.x0, 0.0f);
-    QCOMPARE(frm.stopFlag, std::int16_t{0});
-    QCOMPARE(frm.Label6->Caption(), QString()); // written by Load
+    const fixture::AttractorControls ui{frm};
+    QCOMPARE(frm.formValues().R, 0.0);
+    QCOMPARE(frm.formValues().x0, 0.0f);
+    QCOMPARE(frm.formValues().stopFlag, std::int16_t{0});
+    QCOMPARE(ui.Label6->Caption(), QString()); // written by Load
 }
 
 void TstFrmAttrattori::loadSetsScaleAndHelp() {
     fixture::FakeServices fake;
     frmAttrattori frm;
+    const fixture::AttractorControls ui{frm};
     // Load stands each plot on its axis line, wherever it was.
-    frm.Pic1->move(100, 64);
-    frm.Pic2->move(300, 24);
+    ui.Pic1->move(100, 64);
+    ui.Pic2->move(300, 24);
     frm.Load();
 
-    QCOMPARE(frm.Pic1->ScaleWidth(), 223.0f);
-    QCOMPARE(frm.Pic1->ScaleHeight(), 223.0f);
-    QCOMPARE(frm.Pic1->pos(), QPoint(frm.Line1->X1Y1().x(), 64));
-    QCOMPARE(frm.Pic1->x(), 16);
-    QCOMPARE(frm.Pic2->pos(), QPoint(288, 24));
+    QCOMPARE(ui.Pic1->ScaleWidth(), 223.0f);
+    QCOMPARE(ui.Pic1->ScaleHeight(), 223.0f);
+    QCOMPARE(ui.Pic1->pos(), QPoint(ui.Line1->X1Y1().x(), 64));
+    QCOMPARE(ui.Pic1->x(), 16);
+    QCOMPARE(ui.Pic2->pos(), QPoint(288, 24));
 
-    const QString help = frm.Label6->Caption();
+    const QString help = ui.Label6->Caption();
     QCOMPARE(help.size(), 487);
     QVERIFY(help.startsWith("Inserisci il coefficiente desiderato nella casella di testo, "));
     QVERIFY(help.contains("quindi clicca su  Cerca attrattore. A seconda"));
     QVERIFY(help.contains(QStringLiteral("per uno studio più approfondito")));
     QVERIFY(help.endsWith("degli attrattori al variare del punto di partenza"));
-    QCOMPARE(frm.Label6->geometry(), QRect(16, 480, 601, 65));
-    QVERIFY(frm.Label6->wordWrap());
-    QCOMPARE(frm.Label6->font(), platform::defaultFont());
-    QCOMPARE(frm.Label6->ForeColor(), qRgb(94, 142, 234));
-    QVERIFY(frm.Label6->heightForWidth(frm.Label6->width()) <= frm.Label6->height());
+    QCOMPARE(ui.Label6->geometry(), QRect(16, 480, 601, 65));
+    QVERIFY(ui.Label6->wordWrap());
+    QCOMPARE(ui.Label6->font(), platform::defaultFont());
+    QCOMPARE(ui.Label6->ForeColor(), qRgb(94, 142, 234));
+    QVERIFY(ui.Label6->heightForWidth(ui.Label6->width()) <= ui.Label6->height());
 }
 
 void TstFrmAttrattori::startPoint_data() {
@@ -420,16 +423,16 @@ void TstFrmAttrattori::startPoint() {
     ShownScreen s;
     constexpr int row = 50;
     for (const int x : presses)
-        pressPic1(s.frm, x, row, right ? Qt::RightButton : Qt::LeftButton);
-    QCOMPARE(s.frm.x0, x0);
-    QCOMPARE(s.frm.Label1->Caption(), caption);
+        pressPic1(s.ui, x, row, right ? Qt::RightButton : Qt::LeftButton);
+    QCOMPARE(s.frm.formValues().x0, x0);
+    QCOMPARE(s.ui.Label1->Caption(), caption);
     // A green circle of radius 2 around each press, none at its centre.
-    const QImage image = s.frm.Pic1->image();
+    const QImage image = s.ui.Pic1->image();
     for (const int x : presses) {
         QVERIFY(hasColourNear(image, {x, row}, 2, startMarker));
         QCOMPARE(image.pixel(x, row), black);
     }
-    QCOMPARE(s.frm.stopFlag, std::int16_t{0});
+    QCOMPARE(s.frm.formValues().stopFlag, std::int16_t{0});
 }
 
 void TstFrmAttrattori::linkLook_data() {
@@ -471,21 +474,21 @@ void TstFrmAttrattori::linkLook() {
         }
         moveMouse(s.frm, at);
     }
-    QCOMPARE(s.frm.lblsito->ForeColor(), colour);
-    QCOMPARE(s.frm.lblsito->FontBold(), bold);
-    QCOMPARE(s.frm.lblsito->Caption(), QString::fromLatin1(config::siteUrl));
-    QCOMPARE(s.frm.lblsito->pos(), QPoint(376, 440));
+    QCOMPARE(s.ui.lblsito->ForeColor(), colour);
+    QCOMPARE(s.ui.lblsito->FontBold(), bold);
+    QCOMPARE(s.ui.lblsito->Caption(), QString::fromLatin1(config::siteUrl));
+    QCOMPARE(s.ui.lblsito->pos(), QPoint(376, 440));
 }
 
 void TstFrmAttrattori::linkClickOpensThePage() {
     ShownScreen s;
-    QTest::mouseClick(s.frm.lblsito, Qt::LeftButton);
+    QTest::mouseClick(s.ui.lblsito, Qt::LeftButton);
     QCOMPARE(s.fake.urls, std::vector<QUrl>{QUrl(pageUrl)});
-    QTest::mouseClick(s.frm.lblsito, Qt::LeftButton);
+    QTest::mouseClick(s.ui.lblsito, Qt::LeftButton);
     QCOMPARE(s.fake.urls, (std::vector<QUrl>{QUrl(pageUrl), QUrl(pageUrl)}));
     QVERIFY(s.fake.messages.isEmpty());
     // Its neighbour is no link.
-    QTest::mouseClick(s.frm.Label3, Qt::LeftButton);
+    QTest::mouseClick(s.ui.Label3, Qt::LeftButton);
     QCOMPARE(s.fake.urls.size(), std::size_t{2});
 }
 
@@ -507,9 +510,9 @@ void TstFrmAttrattori::stopToggles() {
 
     ShownScreen s;
     for (int i = 0; i < presses; ++i)
-        QTest::mouseClick(s.frm.CmdStop, Qt::LeftButton);
-    QCOMPARE(s.frm.CmdStop->Caption(), caption);
-    QCOMPARE(int(s.frm.stopFlag), flag);
+        QTest::mouseClick(s.ui.CmdStop, Qt::LeftButton);
+    QCOMPARE(s.ui.CmdStop->Caption(), caption);
+    QCOMPARE(int(s.frm.formValues().stopFlag), flag);
     QCOMPARE(s.fake.waits, 0); // it starts no search
 }
 
@@ -536,35 +539,36 @@ void TstFrmAttrattori::parabolaWarning() {
 
     ShownScreen s;
     frmAttrattori& f = s.frm;
-    f.Text1->setText(text);
-    f.lblAttra->setCaption("Attrattore trovato");
-    f.LblDiff->setCaption("delta =  0.1");
-    f.lblRis->setCaption("y 3 =  0.5");
-    pressPic1(f, 5, 5);
+    const fixture::AttractorControls& ui = s.ui;
+    ui.Text1->setText(text);
+    ui.lblAttra->setCaption("Attrattore trovato");
+    ui.LblDiff->setCaption("delta =  0.1");
+    ui.lblRis->setCaption("y 3 =  0.5");
+    pressPic1(ui, 5, 5);
     int shown = 0;
     s.fake.onMessage = [&](const QString&) {
         ++shown;
-        QCOMPARE(f.lblAttra->Caption(), QString());
-        QCOMPARE(f.LblDiff->Caption(), QStringLiteral("delta =  0.1"));
-        QCOMPARE(f.lblRis->Caption(), QStringLiteral("y 3 =  0.5"));
-        QVERIFY(hasColourNear(f.Pic1->image(), {5, 5}, 2, startMarker)); // not cleared yet
+        QCOMPARE(ui.lblAttra->Caption(), QString());
+        QCOMPARE(ui.LblDiff->Caption(), QStringLiteral("delta =  0.1"));
+        QCOMPARE(ui.lblRis->Caption(), QStringLiteral("y 3 =  0.5"));
+        QVERIFY(hasColourNear(ui.Pic1->image(), {5, 5}, 2, startMarker)); // not cleared yet
     };
-    QTest::mouseClick(f.CmdInizio, Qt::LeftButton);
+    QTest::mouseClick(ui.CmdInizio, Qt::LeftButton);
 
     QCOMPARE(s.fake.messages,
              warned ? QStringList{"Inserire un numero positivo minore di 4"} : QStringList{});
     QCOMPARE(shown, warned ? 1 : 0);
-    QCOMPARE(f.R, r);
-    QCOMPARE(f.lblAttra->Caption(), QString());
-    QCOMPARE(f.LblDiff->Caption(), QString());
-    QCOMPARE(f.lblRis->Caption(), QString());
+    QCOMPARE(f.formValues().R, r);
+    QCOMPARE(ui.lblAttra->Caption(), QString());
+    QCOMPARE(ui.LblDiff->Caption(), QString());
+    QCOMPARE(ui.lblRis->Caption(), QString());
     // Warned or not, the plot is cleared and the curves drawn.
-    const QImage image = f.Pic1->image();
+    const QImage image = ui.Pic1->image();
     QVERIFY(!hasColourNear(image, {5, 5}, 2, startMarker));
     QVERIFY(countColour(image, qRgb(255, 0, 0)) > 0);
     // For R <= 0 the curve lies on or below the bottom edge, out of sight.
     QCOMPARE(countColour(image, qRgb(0, 0, 255)) > 0, r > 0);
-    QCOMPARE(f.x0, 5 / 223.0f); // the start point is kept
+    QCOMPARE(f.formValues().x0, 5 / 223.0f); // the start point is kept
 }
 
 void TstFrmAttrattori::searchEnds_data() {
@@ -588,28 +592,28 @@ void TstFrmAttrattori::searchEnds() {
     QFETCH(bool, found);
 
     ShownScreen s;
-    frmAttrattori& f = s.frm;
-    f.Text1->setText(text);
+    const fixture::AttractorControls& ui = s.ui;
+    ui.Text1->setText(text);
     if (column >= 0)
-        pressPic1(f, column, 100);
-    QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+        pressPic1(ui, column, 100);
+    QTest::mouseClick(ui.CmdSpirale, Qt::LeftButton);
     // The click returns at once: the search waits for its first segment across.
     QCOMPARE(s.fake.pendingWaits(), 1);
-    QCOMPARE(shownStep(f), 0);
+    QCOMPARE(shownStep(ui), 0);
     s.fake.runWaits();
 
     QCOMPARE(s.fake.waits, 1 + steps);
     QCOMPARE(s.fake.waitIntervals.front(), 1.0);
     QCOMPARE(s.fake.waitIntervals.back(), 0.5);
-    QCOMPARE(shownStep(f), steps);
-    QVERIFY(f.LblDiff->Caption().startsWith("delta = "));
-    QCOMPARE(f.lblAttra->Caption(), found ? QStringLiteral("Attrattore trovato") : QString());
+    QCOMPARE(shownStep(ui), steps);
+    QVERIFY(ui.LblDiff->Caption().startsWith("delta = "));
+    QCOMPARE(ui.lblAttra->Caption(), found ? QStringLiteral("Attrattore trovato") : QString());
     QVERIFY(s.fake.messages.isEmpty());
-    QCOMPARE(f.Pic2->DrawWidth(), 2);
-    QCOMPARE(f.CmdStop->Caption(), QStringLiteral("Stop"));
+    QCOMPARE(ui.Pic2->DrawWidth(), 2);
+    QCOMPARE(ui.CmdStop->Caption(), QStringLiteral("Stop"));
     if (column < 0) {
-        QCOMPARE(f.lblRis->Caption(), QStringLiteral("y 1 =  0"));
-        QCOMPARE(f.LblDiff->Caption(), QStringLiteral("delta =  0"));
+        QCOMPARE(ui.lblRis->Caption(), QStringLiteral("y 1 =  0"));
+        QCOMPARE(ui.LblDiff->Caption(), QStringLiteral("delta =  0"));
     }
 }
 
@@ -634,55 +638,56 @@ void TstFrmAttrattori::stopDuringSearch() {
 
     ShownScreen s;
     frmAttrattori& f = s.frm;
-    f.Text1->setText("3.2");
-    pressPic1(f, 50, 100);
+    const fixture::AttractorControls& ui = s.ui;
+    ui.Text1->setText("3.2");
+    pressPic1(ui, 50, 100);
     for (int i = 0; i < before; ++i)
-        QTest::mouseClick(f.CmdStop, Qt::LeftButton);
+        QTest::mouseClick(ui.CmdStop, Qt::LeftButton);
     s.fake.onWait = [&](int wait) {
         if (wait == 1)
             for (int i = 0; i < inFirstWait; ++i)
-                QTest::mouseClick(f.CmdStop, Qt::LeftButton);
+                QTest::mouseClick(ui.CmdStop, Qt::LeftButton);
     };
-    QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+    QTest::mouseClick(ui.CmdSpirale, Qt::LeftButton);
     s.fake.runWaits();
 
     QCOMPARE(s.fake.waits, 1 + steps);
-    QCOMPARE(shownStep(f), steps); // step 1 is still shown after an early Stop
-    QCOMPARE(f.CmdStop->Caption(), caption);
-    QCOMPARE(int(f.stopFlag), caption == "Stop" ? 0 : -1);
-    QCOMPARE(f.lblAttra->Caption(), QString());
+    QCOMPARE(shownStep(ui), steps); // step 1 is still shown after an early Stop
+    QCOMPARE(ui.CmdStop->Caption(), caption);
+    QCOMPARE(int(f.formValues().stopFlag), caption == "Stop" ? 0 : -1);
+    QCOMPARE(ui.lblAttra->Caption(), QString());
 }
 
 void TstFrmAttrattori::searchInsideASearch() {
     ShownScreen s;
-    frmAttrattori& f = s.frm;
-    f.Text1->setText("2");
-    pressPic1(f, 50, 100);
+    const fixture::AttractorControls& ui = s.ui;
+    ui.Text1->setText("2");
+    pressPic1(ui, 50, 100);
     QStringList captionsDuringWaits;
     s.fake.onWait = [&](int wait) {
-        captionsDuringWaits << f.lblRis->Caption();
+        captionsDuringWaits << ui.lblRis->Caption();
         if (wait == 1) {
-            QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+            QTest::mouseClick(ui.CmdSpirale, Qt::LeftButton);
             QCOMPARE(platform::pumpingDepth(), 2); // the inner search on top of the outer
         }
         // The outer search's first step waits: the inner search has run to
         // its end before the outer one goes on.
         if (wait == 10) {
             QCOMPARE(platform::pumpingDepth(), 1);
-            QCOMPARE(shownStep(f), 7);
-            QCOMPARE(f.lblAttra->Caption(), QStringLiteral("Attrattore trovato"));
-            f.lblAttra->setCaption(QString());
+            QCOMPARE(shownStep(ui), 7);
+            QCOMPARE(ui.lblAttra->Caption(), QStringLiteral("Attrattore trovato"));
+            ui.lblAttra->setCaption(QString());
         }
     };
-    QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+    QTest::mouseClick(ui.CmdSpirale, Qt::LeftButton);
     s.fake.runWaits();
 
     // Outer one-second wait, the inner search's 1 + 7 waits, the outer 7 steps.
     const std::vector<double> expected = {1.0, 1.0, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
                                           0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
     QCOMPARE(s.fake.waitIntervals, expected);
-    QCOMPARE(shownStep(f), 7);
-    QCOMPARE(f.lblAttra->Caption(), QStringLiteral("Attrattore trovato"));
+    QCOMPARE(shownStep(ui), 7);
+    QCOMPARE(ui.lblAttra->Caption(), QStringLiteral("Attrattore trovato"));
     // The outer search's first step came after the inner one's last: in its
     // wait the inner step 7 is on show, in its second wait its own step 1.
     QVERIFY(captionsDuringWaits.at(9).startsWith("y 7 = "));
@@ -695,9 +700,9 @@ void TstFrmAttrattori::searchInsideASearch() {
 // on Pic2 there still chooses R, only without pumping events.
 void TstFrmAttrattori::searchesNestAtMost64Deep() {
     ShownScreen s;
-    frmAttrattori& f = s.frm;
-    f.Text1->setText("2");
-    pressPic1(f, 50, 100);
+    const fixture::AttractorControls& ui = s.ui;
+    ui.Text1->setText("2");
+    pressPic1(ui, 50, 100);
     int deepest = 0;
     int refused = 0;
     s.fake.onWait = [&](int wait) {
@@ -705,15 +710,15 @@ void TstFrmAttrattori::searchesNestAtMost64Deep() {
         if (s.fake.waitIntervals.at(wait - 1) != 1.0)
             return;
         const int waits = s.fake.waits;
-        QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+        QTest::mouseClick(ui.CmdSpirale, Qt::LeftButton);
         if (s.fake.waits != waits)
             return;
         ++refused;
-        QTest::mousePress(f.Pic2, Qt::LeftButton, {}, QPoint(240, 100));
-        QCOMPARE(f.Lblx->Caption(), QStringLiteral("R=3.50"));
-        QCOMPARE(f.Text1->text(), QStringLiteral("3.5"));
+        QTest::mousePress(ui.Pic2, Qt::LeftButton, {}, QPoint(240, 100));
+        QCOMPARE(ui.Lblx->Caption(), QStringLiteral("R=3.50"));
+        QCOMPARE(ui.Text1->text(), QStringLiteral("3.5"));
     };
-    QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+    QTest::mouseClick(ui.CmdSpirale, Qt::LeftButton);
     s.fake.runWaits();
 
     const auto searches = std::count(s.fake.waitIntervals.begin(), s.fake.waitIntervals.end(), 1.0);
@@ -727,7 +732,7 @@ void TstFrmAttrattori::searchesNestAtMost64Deep() {
     // Out of the nesting, a press starts a search again.
     s.fake.onWait = nullptr;
     const int waits = s.fake.waits;
-    QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+    QTest::mouseClick(ui.CmdSpirale, Qt::LeftButton);
     QVERIFY(s.fake.waits > waits);
     s.fake.runWaits();
 }
@@ -748,17 +753,18 @@ void TstFrmAttrattori::boxPausesTheSearch() {
 
     ShownScreen s;
     frmAttrattori& f = s.frm;
-    f.Text1->setText("3.2");
-    pressPic1(f, 50, 100);
+    const fixture::AttractorControls& ui = s.ui;
+    ui.Text1->setText("3.2");
+    pressPic1(ui, 50, 100);
     s.fake.holdMessages = true;
     s.fake.onWait = [&](int wait) {
         if (wait != 3) // the wait before step 2
             return;
-        f.Text1->setText("5");
+        ui.Text1->setText("5");
         for (int i = 0; i < boxes; ++i)
-            QTest::mouseClick(f.CmdInizio, Qt::LeftButton);
+            QTest::mouseClick(ui.CmdInizio, Qt::LeftButton);
     };
-    QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+    QTest::mouseClick(ui.CmdSpirale, Qt::LeftButton);
     s.fake.runWaits();
 
     // Every timer has fired, and the search is still at step 1; the rest of
@@ -766,30 +772,30 @@ void TstFrmAttrattori::boxPausesTheSearch() {
     QCOMPARE(s.fake.messages.size(), boxes);
     QCOMPARE(platform::messagesOpen(), boxes);
     QCOMPARE(s.fake.pendingWaits(), 0);
-    QCOMPARE(shownStep(f), 1);
-    QCOMPARE(f.R, 5.0);
-    const QImage cobweb = f.Pic1->image();
+    QCOMPARE(shownStep(ui), 1);
+    QCOMPARE(f.formValues().R, 5.0);
+    const QImage cobweb = ui.Pic1->image();
     QCOMPARE(countColour(cobweb, qRgb(0, 0, 255)), 0);   // no parabola yet
     QVERIFY(hasColourNear(cobweb, {50, 200}, 1, olive)); // the search's first segment
 
     for (int open = boxes; open > 1; --open) {
         s.fake.closeMessage();
         // That box's parabola is drawn; the search still waits for the other.
-        QCOMPARE(shownStep(f), 0);
-        QVERIFY(countColour(f.Pic1->image(), qRgb(0, 0, 255)) > 0);
+        QCOMPARE(shownStep(ui), 0);
+        QVERIFY(countColour(ui.Pic1->image(), qRgb(0, 0, 255)) > 0);
         QCOMPARE(s.fake.pendingWaits(), 0);
     }
     s.fake.closeMessage();
     QCOMPARE(platform::messagesOpen(), 0);
     // Cleared, the parabola drawn, and then step 2 over it at once.
-    QCOMPARE(shownStep(f), 2);
-    const QImage redrawn = f.Pic1->image();
+    QCOMPARE(shownStep(ui), 2);
+    const QImage redrawn = ui.Pic1->image();
     QVERIFY(countColour(redrawn, qRgb(0, 0, 255)) > 0);
     QVERIFY(!hasColourNear(redrawn, {50, 200}, 1, olive)); // cleared
     QCOMPARE(s.fake.pendingWaits(), 1);
 
     s.fake.runWaits();
-    QCOMPARE(shownStep(f), 399);
+    QCOMPARE(shownStep(ui), 399);
     QCOMPARE(s.fake.waits, 1 + 399);
 }
 
@@ -807,23 +813,23 @@ void TstFrmAttrattori::runawaySearchEndsQuietly() {
     QFETCH(int, column);
 
     ShownScreen s;
-    frmAttrattori& f = s.frm;
-    f.Text1->setText(text);
-    pressPic1(f, column, 100);
-    f.lblAttra->setCaption("before");
-    QTest::mouseClick(f.CmdSpirale, Qt::LeftButton);
+    const fixture::AttractorControls& ui = s.ui;
+    ui.Text1->setText(text);
+    pressPic1(ui, column, 100);
+    ui.lblAttra->setCaption("before");
+    QTest::mouseClick(ui.CmdSpirale, Qt::LeftButton);
     s.fake.runWaits();
 
     // The values grow without bound; once one no longer fits a Single the
     // search ends, without a message and without that step's captions.
     QVERIFY(s.fake.waits < 400);
     QVERIFY(s.fake.messages.isEmpty());
-    QCOMPARE(f.lblAttra->Caption(), QStringLiteral("before"));
-    QCOMPARE(shownStep(f), s.fake.waits - 2);
+    QCOMPARE(ui.lblAttra->Caption(), QStringLiteral("before"));
+    QCOMPARE(shownStep(ui), s.fake.waits - 2);
     // The last step shown was still a drawable value.
-    if (shownStep(f) > 0) {
+    if (shownStep(ui) > 0) {
         bool ok = false;
-        const QString caption = f.lblRis->Caption();
+        const QString caption = ui.lblRis->Caption();
         const double last = caption.mid(caption.indexOf(" = ") + 3).toDouble(&ok);
         QVERIFY2(ok, qPrintable(caption));
         QVERIFY(std::fabs(last) <= std::numeric_limits<float>::max());
@@ -832,13 +838,13 @@ void TstFrmAttrattori::runawaySearchEndsQuietly() {
 
 void TstFrmAttrattori::logisticaRepaintsInWidthOne() {
     ShownScreen s;
-    frmAttrattori& f = s.frm;
-    f.Pic2->setDrawWidth(2);
-    f.Pic2->Circle(200, 20, 2, pressMarker);
-    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    const fixture::AttractorControls& ui = s.ui;
+    ui.Pic2->setDrawWidth(2);
+    ui.Pic2->Circle(200, 20, 2, pressMarker);
+    QTest::mouseClick(ui.Command1, Qt::LeftButton);
 
-    const QImage image = f.Pic2->image();
-    QCOMPARE(f.Pic2->DrawWidth(), 1);
+    const QImage image = ui.Pic2->image();
+    QCOMPARE(ui.Pic2->DrawWidth(), 1);
     QVERIFY(!hasColourNear(image, {200, 20}, 2, pressMarker));
     // The single branch at c = 2 lies on row 131, in one-pixel points.
     QCOMPARE(image.pixel(1, 131), orange);
@@ -846,8 +852,8 @@ void TstFrmAttrattori::logisticaRepaintsInWidthOne() {
     QVERIFY(image.pixel(1, 132) != orange);
     QVERIFY(countColour(image, orange) > 1000);
 
-    QTest::mouseClick(f.Command1, Qt::LeftButton);
-    QCOMPARE(f.Pic2->image(), image); // the same diagram again
+    QTest::mouseClick(ui.Command1, Qt::LeftButton);
+    QCOMPARE(ui.Pic2->image(), image); // the same diagram again
 }
 
 void TstFrmAttrattori::chooseR_data() {
@@ -881,29 +887,30 @@ void TstFrmAttrattori::chooseR() {
     DefaultLocale in(locale);
     ShownScreen s;
     frmAttrattori& f = s.frm;
+    const fixture::AttractorControls& ui = s.ui;
     QSignalSpy chosen(&f, &frmAttrattori::rChosen);
     for (const int y : {40, 200}) { // the height does not matter
-        QTest::mousePress(f.Pic2, Qt::LeftButton, {}, QPoint(x, y));
-        QVERIFY(hasColourNear(f.Pic2->image(), {x, y}, 2, pressMarker));
-        QCOMPARE(f.Lblx->Caption(), caption);
-        QVERIFY(f.Lblx->width() >= f.Lblx->sizeHint().width());
-        QCOMPARE(f.Text1->text(), text);
+        QTest::mousePress(ui.Pic2, Qt::LeftButton, {}, QPoint(x, y));
+        QVERIFY(hasColourNear(ui.Pic2->image(), {x, y}, 2, pressMarker));
+        QCOMPARE(ui.Lblx->Caption(), caption);
+        QVERIFY(ui.Lblx->width() >= ui.Lblx->sizeHint().width());
+        QCOMPARE(ui.Text1->text(), text);
         QCOMPARE(chosen.takeFirst().at(0).toString(), text);
     }
     QVERIFY(chosen.isEmpty());
     // What the parabola then reads.
-    QTest::mouseClick(f.CmdInizio, Qt::LeftButton);
-    QCOMPARE(f.R, r);
+    QTest::mouseClick(ui.CmdInizio, Qt::LeftButton);
+    QCOMPARE(f.formValues().R, r);
 }
 
 void TstFrmAttrattori::pressMarkerUsesTheCurrentPen() {
     ShownScreen s;
-    frmAttrattori& f = s.frm;
-    QTest::mousePress(f.Pic2, Qt::RightButton, {}, QPoint(100, 100));
-    const int thin = countColour(f.Pic2->image(), pressMarker);
-    f.Pic2->setDrawWidth(2); // as a cobweb step leaves it
-    QTest::mousePress(f.Pic2, Qt::LeftButton, {}, QPoint(200, 100));
-    const int both = countColour(f.Pic2->image(), pressMarker);
+    const fixture::AttractorControls& ui = s.ui;
+    QTest::mousePress(ui.Pic2, Qt::RightButton, {}, QPoint(100, 100));
+    const int thin = countColour(ui.Pic2->image(), pressMarker);
+    ui.Pic2->setDrawWidth(2); // as a cobweb step leaves it
+    QTest::mousePress(ui.Pic2, Qt::LeftButton, {}, QPoint(200, 100));
+    const int both = countColour(ui.Pic2->image(), pressMarker);
     QVERIFY(thin > 0);
     QVERIFY(both - thin > thin);
 }
@@ -911,18 +918,19 @@ void TstFrmAttrattori::pressMarkerUsesTheCurrentPen() {
 void TstFrmAttrattori::pressDuringAPressIsOverwritten() {
     ShownScreen s;
     frmAttrattori& f = s.frm;
+    const fixture::AttractorControls& ui = s.ui;
     QSignalSpy chosen(&f, &frmAttrattori::rChosen);
     // A press at the left edge waits in the queue; the press at the middle
     // runs it inside its pumpEvents, then writes its own R over it.
-    QCoreApplication::postEvent(f.Pic2, new QMouseEvent(QEvent::MouseButtonPress, QPointF(0, 10),
-                                                        f.Pic2->mapToGlobal(QPointF(0, 10)),
-                                                        Qt::LeftButton, Qt::LeftButton, {}));
-    QTest::mousePress(f.Pic2, Qt::LeftButton, {}, QPoint(160, 10));
+    QCoreApplication::postEvent(ui.Pic2, new QMouseEvent(QEvent::MouseButtonPress, QPointF(0, 10),
+                                                         ui.Pic2->mapToGlobal(QPointF(0, 10)),
+                                                         Qt::LeftButton, Qt::LeftButton, {}));
+    QTest::mousePress(ui.Pic2, Qt::LeftButton, {}, QPoint(160, 10));
     QCOMPARE(chosen.size(), 2);
     QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("2"));
     QCOMPARE(chosen.at(1).at(0).toString(), QStringLiteral("3"));
-    QCOMPARE(f.Lblx->Caption(), QStringLiteral("R=3.00"));
-    QCOMPARE(f.Text1->text(), QStringLiteral("3"));
+    QCOMPARE(ui.Lblx->Caption(), QStringLiteral("R=3.00"));
+    QCOMPARE(ui.Text1->text(), QStringLiteral("3"));
 }
 
 void TstFrmAttrattori::linkFromTheKeyboard_data() {
@@ -943,15 +951,15 @@ void TstFrmAttrattori::linkFromTheKeyboard() {
     ActiveScreen s;
     QVERIFY(s.ready());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), s.frm.lblsito);
-    QTest::keyClick(s.frm.lblsito, Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), s.ui.lblsito);
+    QTest::keyClick(s.ui.lblsito, Qt::Key(key));
     const std::vector<QUrl> once{QUrl(pageUrl)};
     QCOMPARE(s.fake.urls, opens ? once : std::vector<QUrl>{});
     // A held key repeats; the page opens once per press.
-    QTest::keyPress(s.frm.lblsito, Qt::Key(key));
+    QTest::keyPress(s.ui.lblsito, Qt::Key(key));
     QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(s.frm.lblsito, &repeat);
-    QTest::keyRelease(s.frm.lblsito, Qt::Key(key));
+    QApplication::sendEvent(s.ui.lblsito, &repeat);
+    QTest::keyRelease(s.ui.lblsito, Qt::Key(key));
     QCOMPARE(s.fake.urls.size(), opens ? std::size_t{2} : std::size_t{0});
     QVERIFY(s.fake.messages.isEmpty());
 }
@@ -961,7 +969,7 @@ void TstFrmAttrattori::linkFromTheKeyboard() {
 void TstFrmAttrattori::linkShowsItsFocus() {
     ActiveScreen s;
     QVERIFY(s.ready());
-    platform::Label* link = s.frm.lblsito;
+    platform::Label* link = s.ui.lblsito;
     QCOMPARE(link->accessibleDescription(), pageUrl);
 
     // Painted on the screen's own background, as the link shows.
