@@ -25,6 +25,24 @@ public:
     frm4();
     void Load() override;
 
+    // The components of the orbit colour, for a look from outside.
+    struct FormValues {
+        std::int16_t red;
+        std::int16_t green;
+        std::int16_t blue;
+    };
+    FormValues formValues() const { return {red, green, blue}; }
+
+    void cmdEnd_Click();
+    void Command2_Click();
+    void cmdVai_Click();
+    void Command1_Click();
+    void pic1_MouseDown(int button, int shift, float X, float Y);
+
+signals:
+    void showSensitivityScreen();
+
+private:
     // The form's own user scale. Nothing is drawn on the form itself, so it
     // changes nothing visible; the controls are placed in pixels.
     static constexpr float formScaleWidth = 13.28905f;
@@ -50,24 +68,6 @@ public:
     std::int16_t green = 0;
     std::int16_t blue = 0;
 
-    // The components of the orbit colour, for a look from outside.
-    struct FormValues {
-        std::int16_t red;
-        std::int16_t green;
-        std::int16_t blue;
-    };
-    FormValues formValues() const { return {red, green, blue}; }
-
-    void cmdEnd_Click();
-    void Command2_Click();
-    void cmdVai_Click();
-    void Command1_Click();
-    void pic1_MouseDown(int button, int shift, float X, float Y);
-
-signals:
-    void showSensitivityScreen();
-
-private:
     // The controls, bound to the members above.
     platform::ScreenLayout layout();
     void colore();

@@ -24,6 +24,32 @@ public:
     FrmOscilla();
     void Load() override;
 
+    // The form-level values, for a look from outside.
+    struct FormValues {
+        double R;
+        double lastValue;
+        double iterate;
+        std::int16_t red;
+        std::int16_t green;
+        std::int16_t blue;
+    };
+    FormValues formValues() const { return {R, lastValue, iterate, red, green, blue}; }
+    // Writes a chosen R into txtR, as the attractor screen hands it over.
+    void setChosenR(const QString& text) { txtR->setText(text); }
+
+    void CmdIndietro_Click();
+    void Command3_Click();
+    void cmdTraccia_Click();
+    void cmdLogistica_Click();
+    void Command1_Click();
+    void CmdFine_Click();
+    void Picture1_MouseDown(int button, int shift, float X, float Y);
+
+signals:
+    void showAttractorScreen();
+    void showButterflyScreen();
+
+private:
     platform::CommandButton* CmdIndietro;
     platform::CommandButton* Command3;
     platform::CommandButton* cmdTraccia;
@@ -55,32 +81,6 @@ public:
     std::int16_t green = 0;
     std::int16_t blue = 0;
 
-    // The form-level values, for a look from outside.
-    struct FormValues {
-        double R;
-        double lastValue;
-        double iterate;
-        std::int16_t red;
-        std::int16_t green;
-        std::int16_t blue;
-    };
-    FormValues formValues() const { return {R, lastValue, iterate, red, green, blue}; }
-    // Writes a chosen R into txtR, as the attractor screen hands it over.
-    void setChosenR(const QString& text) { txtR->setText(text); }
-
-    void CmdIndietro_Click();
-    void Command3_Click();
-    void cmdTraccia_Click();
-    void cmdLogistica_Click();
-    void Command1_Click();
-    void CmdFine_Click();
-    void Picture1_MouseDown(int button, int shift, float X, float Y);
-
-signals:
-    void showAttractorScreen();
-    void showButterflyScreen();
-
-private:
     // The controls and axis lines, bound to the members above.
     platform::ScreenLayout layout();
 

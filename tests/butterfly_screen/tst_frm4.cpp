@@ -34,6 +34,12 @@ std::set<QRgb> drawnColours(const platform::PictureBox& box) {
     return fixture::coloursOtherThan(box.image(), black);
 }
 
+// The orbit colour the last "VAI" chose.
+QRgb chosenColour(const frm4& frm) {
+    const frm4::FormValues values = frm.formValues();
+    return qRgb(values.red, values.green, values.blue);
+}
+
 void press(platform::PictureBox* box, int x, int y) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x + pic1Border, y + pic1Border));
 }
@@ -137,33 +143,34 @@ void TstFrm4::captionsAndColours() {
 void TstFrm4::initialState() {
     fixture::FakeServices fake;
     frm4 frm;
-    QCOMPARE(frm.red, std::int16_t{0});
-    QCOMPARE(frm.green, std::int16_t{0});
-    QCOMPARE(frm.blue, std::int16_t{0});
+    const fixture::ButterflyControls ui{frm};
+    QCOMPARE(frm.formValues().red, std::int16_t{0});
+    QCOMPARE(frm.formValues().green, std::int16_t{0});
+    QCOMPARE(frm.formValues().blue, std::int16_t{0});
     frm.Load();
-    QVERIFY(frm.lblpunto->isHidden());
-    QVERIFY(frm.optRosso->isChecked());
-    QVERIFY(!frm.optGiallo->isChecked() && !frm.optBlu->isChecked() && !frm.optVerde->isChecked());
-    QCOMPARE(frm.txtx0->text(), QStringLiteral("0.123"));
+    QVERIFY(ui.lblpunto->isHidden());
+    QVERIFY(ui.optRosso->isChecked());
+    QVERIFY(!ui.optGiallo->isChecked() && !ui.optBlu->isChecked() && !ui.optVerde->isChecked());
+    QCOMPARE(ui.txtx0->text(), QStringLiteral("0.123"));
     QCOMPARE(frm.windowTitle(), QStringLiteral("Effetto farfalla - dal sito ") + config::siteUrl);
 
-    QCOMPARE(frm.Label1->Caption(), QStringLiteral("Punto di partenza"));
-    QCOMPARE(frm.Label1->ForeColor(), qRgb(255, 128, 0));
-    QVERIFY(frm.Label1->FontBold());
-    QVERIFY(frm.Label1->alignment().testFlag(Qt::AlignRight));
-    QCOMPARE(frm.Label1->pos(), QPoint(408, 8));
-    QVERIFY(frm.Label1->width() >= frm.Label1->sizeHint().width());
+    QCOMPARE(ui.Label1->Caption(), QStringLiteral("Punto di partenza"));
+    QCOMPARE(ui.Label1->ForeColor(), qRgb(255, 128, 0));
+    QVERIFY(ui.Label1->FontBold());
+    QVERIFY(ui.Label1->alignment().testFlag(Qt::AlignRight));
+    QCOMPARE(ui.Label1->pos(), QPoint(408, 8));
+    QVERIFY(ui.Label1->width() >= ui.Label1->sizeHint().width());
 
-    QCOMPARE(frm.Label2->Caption(), helpText);
-    QCOMPARE(frm.Label2->ForeColor(), qRgb(94, 142, 234));
-    QVERIFY(!frm.Label2->FontBold());
-    QVERIFY(frm.Label2->wordWrap());
-    QVERIFY(frm.Label2->heightForWidth(frm.Label2->width()) <= frm.Label2->height());
+    QCOMPARE(ui.Label2->Caption(), helpText);
+    QCOMPARE(ui.Label2->ForeColor(), qRgb(94, 142, 234));
+    QVERIFY(!ui.Label2->FontBold());
+    QVERIFY(ui.Label2->wordWrap());
+    QVERIFY(ui.Label2->heightForWidth(ui.Label2->width()) <= ui.Label2->height());
 }
 
 void TstFrm4::plotBox() {
     ShownScreen s;
-    platform::PictureBox* pic1 = s.frm.pic1;
+    platform::PictureBox* pic1 = s.ui.pic1;
     QCOMPARE(pic1->clientWidth(), 506);
     QCOMPARE(pic1->clientHeight(), 341);
     QCOMPARE(pic1->ScaleWidth(), 506.0f);
@@ -171,7 +178,7 @@ void TstFrm4::plotBox() {
     QCOMPARE(pic1->DrawWidth(), 2);
     QCOMPARE(pic1->BackColor(), black);
     QVERIFY(drawnColours(*pic1).empty());
-    QCOMPARE(s.frm.lblpunto->parentWidget(), pic1);
+    QCOMPARE(s.ui.lblpunto->parentWidget(), pic1);
 }
 
 void TstFrm4::orbitColour_data() {
@@ -192,30 +199,30 @@ void TstFrm4::orbitColour() {
     QVERIFY(option);
     QTest::mouseClick(option, Qt::LeftButton);
     QVERIFY(option->isChecked());
-    QTest::mouseClick(s.frm.cmdVai, Qt::LeftButton);
-    QCOMPARE(qRgb(s.frm.red, s.frm.green, s.frm.blue), drawn);
-    QCOMPARE(s.frm.pic1->ForeColor(), drawn);
-    QCOMPARE(drawnColours(*s.frm.pic1), std::set<QRgb>{drawn});
+    QTest::mouseClick(s.ui.cmdVai, Qt::LeftButton);
+    QCOMPARE(chosenColour(s.frm), drawn);
+    QCOMPARE(s.ui.pic1->ForeColor(), drawn);
+    QCOMPARE(drawnColours(*s.ui.pic1), std::set<QRgb>{drawn});
 }
 
 // Orbits are drawn over one another; the same start point in another
 // colour covers the first one wholly.
 void TstFrm4::laterOrbitCoversEarlier() {
     ShownScreen s;
-    QTest::mouseClick(s.frm.cmdVai, Qt::LeftButton);
-    s.frm.txtx0->setText(QStringLiteral("0.1231"));
-    QTest::mouseClick(s.frm.optVerde, Qt::LeftButton);
-    QTest::mouseClick(s.frm.cmdVai, Qt::LeftButton);
-    QCOMPARE(drawnColours(*s.frm.pic1), (std::set<QRgb>{qRgb(255, 0, 0), qRgb(0, 200, 0)}));
+    QTest::mouseClick(s.ui.cmdVai, Qt::LeftButton);
+    s.ui.txtx0->setText(QStringLiteral("0.1231"));
+    QTest::mouseClick(s.ui.optVerde, Qt::LeftButton);
+    QTest::mouseClick(s.ui.cmdVai, Qt::LeftButton);
+    QCOMPARE(drawnColours(*s.ui.pic1), (std::set<QRgb>{qRgb(255, 0, 0), qRgb(0, 200, 0)}));
 
-    QTest::mouseClick(s.frm.Command1, Qt::LeftButton);
-    QTest::mouseClick(s.frm.optRosso, Qt::LeftButton);
-    QTest::mouseClick(s.frm.cmdVai, Qt::LeftButton);
-    const QImage red = s.frm.pic1->image();
-    QTest::mouseClick(s.frm.optVerde, Qt::LeftButton);
-    QTest::mouseClick(s.frm.cmdVai, Qt::LeftButton);
-    const QImage green = s.frm.pic1->image();
-    QCOMPARE(drawnColours(*s.frm.pic1), std::set<QRgb>{qRgb(0, 200, 0)});
+    QTest::mouseClick(s.ui.Command1, Qt::LeftButton);
+    QTest::mouseClick(s.ui.optRosso, Qt::LeftButton);
+    QTest::mouseClick(s.ui.cmdVai, Qt::LeftButton);
+    const QImage red = s.ui.pic1->image();
+    QTest::mouseClick(s.ui.optVerde, Qt::LeftButton);
+    QTest::mouseClick(s.ui.cmdVai, Qt::LeftButton);
+    const QImage green = s.ui.pic1->image();
+    QCOMPARE(drawnColours(*s.ui.pic1), std::set<QRgb>{qRgb(0, 200, 0)});
     for (int y = 0; y < red.height(); ++y)
         for (int x = 0; x < red.width(); ++x)
             QCOMPARE(red.pixel(x, y) == black, green.pixel(x, y) == black);
@@ -225,16 +232,16 @@ void TstFrm4::laterOrbitCoversEarlier() {
 // of the plot), and the box still shows the comma.
 void TstFrm4::commaStartPointKeepsText() {
     ShownScreen comma;
-    comma.frm.txtx0->setText(QStringLiteral("0,25"));
-    QTest::mouseClick(comma.frm.cmdVai, Qt::LeftButton);
-    QCOMPARE(comma.frm.txtx0->text(), QStringLiteral("0,25"));
-    QCOMPARE(comma.frm.pic1->pixel(20, 120), qRgb(255, 0, 0));
-    QCOMPARE(comma.frm.pic1->pixel(20, 270), black);
+    comma.ui.txtx0->setText(QStringLiteral("0,25"));
+    QTest::mouseClick(comma.ui.cmdVai, Qt::LeftButton);
+    QCOMPARE(comma.ui.txtx0->text(), QStringLiteral("0,25"));
+    QCOMPARE(comma.ui.pic1->pixel(20, 120), qRgb(255, 0, 0));
+    QCOMPARE(comma.ui.pic1->pixel(20, 270), black);
 
     ShownScreen point;
-    point.frm.txtx0->setText(QStringLiteral("0.25"));
-    QTest::mouseClick(point.frm.cmdVai, Qt::LeftButton);
-    QCOMPARE(comma.frm.pic1->image(), point.frm.pic1->image());
+    point.ui.txtx0->setText(QStringLiteral("0.25"));
+    QTest::mouseClick(point.ui.cmdVai, Qt::LeftButton);
+    QCOMPARE(comma.ui.pic1->image(), point.ui.pic1->image());
 }
 
 void TstFrm4::startPointsOutsideTheInterval_data() {
@@ -256,18 +263,18 @@ void TstFrm4::startPointsOutsideTheInterval() {
     QFETCH(QString, text);
     QFETCH(bool, flatLine);
     ShownScreen s;
-    s.frm.txtx0->setText(text);
-    QTest::mouseClick(s.frm.optBlu, Qt::LeftButton);
-    QTest::mouseClick(s.frm.cmdVai, Qt::LeftButton);
-    QCOMPARE(s.frm.txtx0->text(), text);
-    QCOMPARE(s.frm.pic1->ForeColor(), qRgb(0, 0, 255));
+    s.ui.txtx0->setText(text);
+    QTest::mouseClick(s.ui.optBlu, Qt::LeftButton);
+    QTest::mouseClick(s.ui.cmdVai, Qt::LeftButton);
+    QCOMPARE(s.ui.txtx0->text(), text);
+    QCOMPARE(s.ui.pic1->ForeColor(), qRgb(0, 0, 255));
     QVERIFY(s.fake.messages.isEmpty());
-    const std::set<QRgb> colours = drawnColours(*s.frm.pic1);
+    const std::set<QRgb> colours = drawnColours(*s.ui.pic1);
     if (flatLine) {
         QCOMPARE(colours, std::set<QRgb>{qRgb(0, 0, 255)});
         for (int x = 0; x <= 504; x += 8)
-            QCOMPARE(s.frm.pic1->pixel(x, 270), qRgb(0, 0, 255));
-        QCOMPARE(s.frm.pic1->pixel(100, 200), black);
+            QCOMPARE(s.ui.pic1->pixel(x, 270), qRgb(0, 0, 255));
+        QCOMPARE(s.ui.pic1->pixel(100, 200), black);
     } else {
         QVERIFY(colours.empty());
     }
@@ -294,30 +301,30 @@ void TstFrm4::marker() {
     QFETCH(QString, caption);
     DefaultLocale inForce(locale);
     ShownScreen s;
-    press(s.frm.pic1, at.x(), at.y());
-    QCOMPARE(s.frm.lblpunto->Caption(), caption);
-    QVERIFY(!s.frm.lblpunto->isHidden());
-    QCOMPARE(s.frm.lblpunto->pos(), at + QPoint(pic1Border, pic1Border));
+    press(s.ui.pic1, at.x(), at.y());
+    QCOMPARE(s.ui.lblpunto->Caption(), caption);
+    QVERIFY(!s.ui.lblpunto->isHidden());
+    QCOMPARE(s.ui.lblpunto->pos(), at + QPoint(pic1Border, pic1Border));
     // A press draws nothing.
-    QVERIFY(drawnColours(*s.frm.pic1).empty());
+    QVERIFY(drawnColours(*s.ui.pic1).empty());
 }
 
 // The marker stays over later orbits until "Cancella" removes it with
 // the orbits; a further press brings it back with its new caption.
 void TstFrm4::markerAndCancella() {
     ShownScreen s;
-    press(s.frm.pic1, 100, 0);
-    QTest::mouseClick(s.frm.cmdVai, Qt::LeftButton);
-    QVERIFY(!s.frm.lblpunto->isHidden());
-    QCOMPARE(s.frm.lblpunto->Caption(), QStringLiteral("1.00"));
+    press(s.ui.pic1, 100, 0);
+    QTest::mouseClick(s.ui.cmdVai, Qt::LeftButton);
+    QVERIFY(!s.ui.lblpunto->isHidden());
+    QCOMPARE(s.ui.lblpunto->Caption(), QStringLiteral("1.00"));
 
-    QTest::mouseClick(s.frm.Command1, Qt::LeftButton);
-    QVERIFY(s.frm.lblpunto->isHidden());
-    QVERIFY(drawnColours(*s.frm.pic1).empty());
+    QTest::mouseClick(s.ui.Command1, Qt::LeftButton);
+    QVERIFY(s.ui.lblpunto->isHidden());
+    QVERIFY(drawnColours(*s.ui.pic1).empty());
 
-    press(s.frm.pic1, 30, 170);
-    QVERIFY(!s.frm.lblpunto->isHidden());
-    QCOMPARE(s.frm.lblpunto->Caption(), QStringLiteral("0.50"));
+    press(s.ui.pic1, 30, 170);
+    QVERIFY(!s.ui.lblpunto->isHidden());
+    QCOMPARE(s.ui.lblpunto->Caption(), QStringLiteral("0.50"));
 }
 
 void TstFrm4::choicesSurvive_data() {
@@ -331,23 +338,23 @@ void TstFrm4::choicesSurvive_data() {
 void TstFrm4::choicesSurvive() {
     QFETCH(bool, visitElsewhere);
     ShownScreen s;
-    QTest::mouseClick(s.frm.optGiallo, Qt::LeftButton);
-    s.frm.txtx0->setText(QStringLiteral("0,3"));
-    QTest::mouseClick(s.frm.cmdVai, Qt::LeftButton);
-    QTest::mouseClick(s.frm.optBlu, Qt::LeftButton);
-    QVERIFY(!drawnColours(*s.frm.pic1).empty());
+    QTest::mouseClick(s.ui.optGiallo, Qt::LeftButton);
+    s.ui.txtx0->setText(QStringLiteral("0,3"));
+    QTest::mouseClick(s.ui.cmdVai, Qt::LeftButton);
+    QTest::mouseClick(s.ui.optBlu, Qt::LeftButton);
+    QVERIFY(!drawnColours(*s.ui.pic1).empty());
 
     if (visitElsewhere) {
         s.frm.Hide();
         s.frm.Show();
     } else {
-        QTest::mouseClick(s.frm.Command1, Qt::LeftButton);
+        QTest::mouseClick(s.ui.Command1, Qt::LeftButton);
     }
-    QVERIFY(drawnColours(*s.frm.pic1).empty());
-    QVERIFY(s.frm.optBlu->isChecked());
-    QVERIFY(!s.frm.optGiallo->isChecked());
-    QCOMPARE(s.frm.txtx0->text(), QStringLiteral("0,3"));
-    QCOMPARE(qRgb(s.frm.red, s.frm.green, s.frm.blue), qRgb(255, 160, 0));
+    QVERIFY(drawnColours(*s.ui.pic1).empty());
+    QVERIFY(s.ui.optBlu->isChecked());
+    QVERIFY(!s.ui.optGiallo->isChecked());
+    QCOMPARE(s.ui.txtx0->text(), QStringLiteral("0,3"));
+    QCOMPARE(chosenColour(s.frm), qRgb(255, 160, 0));
 }
 
 QTEST_MAIN(TstFrm4)

@@ -214,7 +214,7 @@ void TstFrmOscilla::axisLines() {
 
 void TstFrmOscilla::plotAndMarker() {
     LoadedScreen s;
-    platform::PictureBox* pic = s.frm.Picture1;
+    platform::PictureBox* pic = s.ui.Picture1;
     QCOMPARE(pic->geometry(), QRect(40, 40, 569, 369));
     QCOMPARE(pic->ScaleWidth(), 569.0f);
     QCOMPARE(pic->ScaleHeight(), 369.0f);
@@ -224,11 +224,11 @@ void TstFrmOscilla::plotAndMarker() {
     QCOMPARE(pic->DrawWidth(), 1);
     QVERIFY(allBlack(pic->image()));
 
-    QCOMPARE(s.frm.txtR->text(), QStringLiteral("2.00"));
-    QCOMPARE(s.frm.txtR->geometry(), QRect(560, 8, 41, 19));
-    QCOMPARE(s.frm.txtR->font(), platform::layoutFont(FontFace::SansSerif, 8.25));
+    QCOMPARE(s.ui.txtR->text(), QStringLiteral("2.00"));
+    QCOMPARE(s.ui.txtR->geometry(), QRect(560, 8, 41, 19));
+    QCOMPARE(s.ui.txtR->font(), platform::layoutFont(FontFace::SansSerif, 8.25));
 
-    platform::Label* marker = s.frm.lblpunto;
+    platform::Label* marker = s.ui.lblpunto;
     QCOMPARE(marker->parentWidget(), pic);
     QCOMPARE(marker->pos(), QPoint(112, 56));
     QCOMPARE(marker->Caption(), QString());
@@ -256,7 +256,7 @@ void TstFrmOscilla::axisLabelsPlacedAtLoad() {
     QFETCH(int, top);
 
     LoadedScreen s;
-    platform::Label* label = s.frm.lblY[static_cast<std::size_t>(index)];
+    platform::Label* label = s.ui.lblY[static_cast<std::size_t>(index)];
     QCOMPARE(label->Caption(), caption);
     QCOMPARE(label->pos(), QPoint(0, top));
     QCOMPARE(label->size(), QSize(33, 17));
@@ -270,12 +270,13 @@ void TstFrmOscilla::labelsAndLinesLieOnTheBackground() {
 
 void TstFrmOscilla::formValuesStartAtZero() {
     LoadedScreen s;
-    QCOMPARE(s.frm.R, 0.0);
-    QCOMPARE(s.frm.lastValue, 0.0);
-    QCOMPARE(s.frm.iterate, 0.0);
-    QCOMPARE(s.frm.red, std::int16_t{0});
-    QCOMPARE(s.frm.green, std::int16_t{0});
-    QCOMPARE(s.frm.blue, std::int16_t{0});
+    const FrmOscilla::FormValues values = s.frm.formValues();
+    QCOMPARE(values.R, 0.0);
+    QCOMPARE(values.lastValue, 0.0);
+    QCOMPARE(values.iterate, 0.0);
+    QCOMPARE(values.red, std::int16_t{0});
+    QCOMPARE(values.green, std::int16_t{0});
+    QCOMPARE(values.blue, std::int16_t{0});
 }
 
 void TstFrmOscilla::traceReadsTheBox_data() {
@@ -314,20 +315,20 @@ void TstFrmOscilla::traceReadsTheBox() {
     QFETCH(double, r);
 
     ShownScreen s;
-    s.frm.txtR->setText(typed);
-    QTest::mouseClick(s.frm.cmdTraccia, Qt::LeftButton);
-    QCOMPARE(s.frm.txtR->text(), shown);
+    s.ui.txtR->setText(typed);
+    QTest::mouseClick(s.ui.cmdTraccia, Qt::LeftButton);
+    QCOMPARE(s.ui.txtR->text(), shown);
     if (!std::isnan(r))
-        QCOMPARE(s.frm.R, r);
-    QVERIFY(std::isfinite(s.frm.lastValue));
-    QVERIFY(s.frm.lblpunto->isHidden()); // a trace by the button leaves the marker alone
+        QCOMPARE(s.frm.formValues().R, r);
+    QVERIFY(std::isfinite(s.frm.formValues().lastValue));
+    QVERIFY(s.ui.lblpunto->isHidden()); // a trace by the button leaves the marker alone
 }
 
 void TstFrmOscilla::traceAtTwoOnTheMiddleRow() {
     ShownScreen s;
-    QTest::mouseClick(s.frm.cmdTraccia, Qt::LeftButton);
-    QCOMPARE(rowOf(s.frm.lastValue), 185);
-    const QImage image = s.frm.Picture1->image();
+    QTest::mouseClick(s.ui.cmdTraccia, Qt::LeftButton);
+    QCOMPARE(rowOf(s.frm.formValues().lastValue), 185);
+    const QImage image = s.ui.Picture1->image();
     // From column 2 on, only the row of 0.5 is drawn.
     for (int x = 2; x < 569; ++x) {
         QVERIFY(image.pixel(x, 185) != black);
@@ -340,21 +341,22 @@ void TstFrmOscilla::traceAtTwoOnTheMiddleRow() {
 void TstFrmOscilla::cancellaKeepsTheCarriedValue() {
     LoadedScreen s;
     FrmOscilla& f = s.frm;
+    const fixture::SensitivityControls& ui = s.ui;
     f.Show();
-    QTest::mouseClick(f.Picture1, Qt::LeftButton, {}, QPoint(100, 100));
-    QVERIFY(!f.lblpunto->isHidden());
-    const double carried = f.lastValue;
+    QTest::mouseClick(ui.Picture1, Qt::LeftButton, {}, QPoint(100, 100));
+    QVERIFY(!ui.lblpunto->isHidden());
+    const double carried = f.formValues().lastValue;
 
-    QTest::mouseClick(f.Command1, Qt::LeftButton);
-    QVERIFY(allBlack(f.Picture1->image()));
-    QVERIFY(f.lblpunto->isHidden());
-    QCOMPARE(f.lastValue, carried);
-    QCOMPARE(f.txtR->text(), QStringLiteral("2.00"));
+    QTest::mouseClick(ui.Command1, Qt::LeftButton);
+    QVERIFY(allBlack(ui.Picture1->image()));
+    QVERIFY(ui.lblpunto->isHidden());
+    QCOMPARE(f.formValues().lastValue, carried);
+    QCOMPARE(ui.txtR->text(), QStringLiteral("2.00"));
 
     // With R = 0 only the first segment is visible: it starts at the kept 0.5.
-    f.txtR->setText(QStringLiteral("0"));
-    QTest::mouseClick(f.cmdTraccia, Qt::LeftButton);
-    const QImage image = f.Picture1->image();
+    ui.txtR->setText(QStringLiteral("0"));
+    QTest::mouseClick(ui.cmdTraccia, Qt::LeftButton);
+    const QImage image = ui.Picture1->image();
     QVERIFY(image.pixel(0, 185) != black);
     QCOMPARE(image.pixel(0, 184), black);
     QCOMPARE(image.pixel(300, 185), black);
@@ -363,17 +365,18 @@ void TstFrmOscilla::cancellaKeepsTheCarriedValue() {
 void TstFrmOscilla::logisticaDrawsOverInWidthOne() {
     ShownScreen s;
     FrmOscilla& f = s.frm;
-    f.Picture1->setDrawWidth(3);
-    f.Picture1->PSet(5, 0, qRgb(255, 255, 255)); // row 0 is the value 1, never visited
-    QTest::mouseClick(f.cmdLogistica, Qt::LeftButton);
+    const fixture::SensitivityControls& ui = s.ui;
+    ui.Picture1->setDrawWidth(3);
+    ui.Picture1->PSet(5, 0, qRgb(255, 255, 255)); // row 0 is the value 1, never visited
+    QTest::mouseClick(ui.cmdLogistica, Qt::LeftButton);
 
-    QCOMPARE(f.Picture1->DrawWidth(), 1);
-    QCOMPARE(f.Picture1->pixel(5, 0), qRgb(255, 255, 255));
-    QCOMPARE(f.Picture1->pixel(1, 185), qRgb(110, 175, 0));
-    QCOMPARE(f.Picture1->pixel(0, 185), black);
+    QCOMPARE(ui.Picture1->DrawWidth(), 1);
+    QCOMPARE(ui.Picture1->pixel(5, 0), qRgb(255, 255, 255));
+    QCOMPARE(ui.Picture1->pixel(1, 185), qRgb(110, 175, 0));
+    QCOMPARE(ui.Picture1->pixel(0, 185), black);
     // It touches none of the trace's values nor the random sequence.
-    QCOMPARE(f.lastValue, 0.0);
-    QCOMPARE(f.red, std::int16_t{0});
+    QCOMPARE(f.formValues().lastValue, 0.0);
+    QCOMPARE(f.formValues().red, std::int16_t{0});
     numeric::UnitRandom fresh;
     QCOMPARE(s.fake.generator.next(), fresh.next());
 }
@@ -403,69 +406,67 @@ void TstFrmOscilla::markerCaption() {
     DefaultLocale inForce(locale);
     LoadedScreen s;
     s.frm.Show();
-    QTest::mouseClick(s.frm.Picture1, button, {}, QPoint(200, y));
-    QCOMPARE(s.frm.lblpunto->Caption(), caption);
-    QCOMPARE(s.frm.lblpunto->pos(), QPoint(200, y));
-    QVERIFY(!s.frm.lblpunto->isHidden());
-    QCOMPARE(rowOf(s.frm.lastValue), 185); // the press ran the trace
+    QTest::mouseClick(s.ui.Picture1, button, {}, QPoint(200, y));
+    QCOMPARE(s.ui.lblpunto->Caption(), caption);
+    QCOMPARE(s.ui.lblpunto->pos(), QPoint(200, y));
+    QVERIFY(!s.ui.lblpunto->isHidden());
+    QCOMPARE(rowOf(s.frm.formValues().lastValue), 185); // the press ran the trace
 }
 
 void TstFrmOscilla::markerShownOnlyAfterTheTrace() {
     fixture::ShownScreen<FrmOscilla, ObservingServices> s;
     FrmOscilla& f = s.frm;
-    f.lblpunto->setCaption(QStringLiteral("old"));
+    const fixture::SensitivityControls& ui = s.ui;
+    ui.lblpunto->setCaption(QStringLiteral("old"));
 
     bool pumped = false;
     QString captionWhenPumped;
     QPoint placeWhenPumped;
     QTimer::singleShot(0, &f, [&] {
         pumped = true;
-        captionWhenPumped = f.lblpunto->Caption();
-        placeWhenPumped = f.lblpunto->pos();
+        captionWhenPumped = ui.lblpunto->Caption();
+        placeWhenPumped = ui.lblpunto->pos();
     });
     bool hiddenDuringTrace = false;
     QString captionDuringTrace;
     s.fake.onFirstRandom = [&] {
-        hiddenDuringTrace = f.lblpunto->isHidden();
-        captionDuringTrace = f.lblpunto->Caption();
+        hiddenDuringTrace = ui.lblpunto->isHidden();
+        captionDuringTrace = ui.lblpunto->Caption();
     };
 
-    QTest::mouseClick(f.Picture1, Qt::LeftButton, {}, QPoint(30, 184));
+    QTest::mouseClick(ui.Picture1, Qt::LeftButton, {}, QPoint(30, 184));
     QVERIFY(pumped); // pending events ran inside the handler
     QCOMPARE(placeWhenPumped, QPoint(30, 184));
     QCOMPARE(captionWhenPumped, QStringLiteral("old"));
     QVERIFY(hiddenDuringTrace);
     QCOMPARE(captionDuringTrace, QStringLiteral("0.50"));
-    QVERIFY(!f.lblpunto->isHidden());
+    QVERIFY(!ui.lblpunto->isHidden());
 }
 
 void TstFrmOscilla::hideShowKeepsValuesNotDrawing() {
     LoadedScreen s;
     FrmOscilla& f = s.frm;
+    const fixture::SensitivityControls& ui = s.ui;
     f.Show();
-    f.txtR->setText(QStringLiteral("3,7"));
-    QTest::mouseClick(f.Picture1, Qt::LeftButton, {}, QPoint(200, 100));
-    QVERIFY(!allBlack(f.Picture1->image()));
-    const double r = f.R;
-    const double last = f.lastValue;
-    const double it = f.iterate;
-    const std::int16_t red = f.red;
-    const std::int16_t green = f.green;
-    const std::int16_t blue = f.blue;
+    ui.txtR->setText(QStringLiteral("3,7"));
+    QTest::mouseClick(ui.Picture1, Qt::LeftButton, {}, QPoint(200, 100));
+    QVERIFY(!allBlack(ui.Picture1->image()));
+    const FrmOscilla::FormValues before = f.formValues();
 
     f.Hide();
     f.Show();
-    QCOMPARE(f.txtR->text(), QStringLiteral("3.7"));
-    QCOMPARE(f.R, r);
-    QCOMPARE(f.lastValue, last);
-    QCOMPARE(f.iterate, it);
-    QCOMPARE(f.red, red);
-    QCOMPARE(f.green, green);
-    QCOMPARE(f.blue, blue);
-    QCOMPARE(f.lblpunto->Caption(), QStringLiteral("0.73"));
-    QVERIFY(!f.lblpunto->isHidden());
-    QCOMPARE(f.lblY[3]->pos(), QPoint(0, 114));
-    QVERIFY(allBlack(f.Picture1->image()));
+    QCOMPARE(ui.txtR->text(), QStringLiteral("3.7"));
+    const FrmOscilla::FormValues after = f.formValues();
+    QCOMPARE(after.R, before.R);
+    QCOMPARE(after.lastValue, before.lastValue);
+    QCOMPARE(after.iterate, before.iterate);
+    QCOMPARE(after.red, before.red);
+    QCOMPARE(after.green, before.green);
+    QCOMPARE(after.blue, before.blue);
+    QCOMPARE(ui.lblpunto->Caption(), QStringLiteral("0.73"));
+    QVERIFY(!ui.lblpunto->isHidden());
+    QCOMPARE(ui.lblY[3]->pos(), QPoint(0, 114));
+    QVERIFY(allBlack(ui.Picture1->image()));
 }
 
 QTEST_MAIN(TstFrmOscilla)
