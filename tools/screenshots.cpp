@@ -11,6 +11,7 @@
 #include "frm4.h"
 #include "frm_attrattori.h"
 #include "frm_oscilla.h"
+#include "screen_controls.h"
 #include "screen_registry.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ int main(int argc, char* argv[]) {
     screens.start();
 
     frmAttrattori& attrattori = screens.attrattori();
-    attrattori.Text1->setText(QStringLiteral("3,2"));
+    fixture::AttractorControls(attrattori).Text1->setText(QStringLiteral("3,2"));
     attrattori.CmdInizio_Click();
     attrattori.Pic1_MouseDown(1, 0, 60, 100);
     attrattori.Command1_Click();
@@ -68,10 +69,11 @@ int main(int argc, char* argv[]) {
 
     oscilla.Command3_Click();
     frm4& farfalla = screens.farfalla();
-    farfalla.txtx0->setText(QStringLiteral("0.123"));
+    const fixture::ButterflyControls farfallaUi(farfalla);
+    farfallaUi.txtx0->setText(QStringLiteral("0.123"));
     farfalla.cmdVai_Click();
-    farfalla.optVerde->setChecked(true);
-    farfalla.txtx0->setText(QStringLiteral("0.1231"));
+    farfallaUi.optVerde->setChecked(true);
+    farfallaUi.txtx0->setText(QStringLiteral("0.1231"));
     farfalla.cmdVai_Click();
     farfalla.pic1_MouseDown(1, 0, 200, 100);
     ok = save(farfalla, folder, QStringLiteral("butterfly_screen.png")) && ok;

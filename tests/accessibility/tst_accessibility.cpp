@@ -10,14 +10,12 @@
 
 #include "accessibility.h"
 #include "announcer.h"
-#include "default_locale.h"
-#include "fake_services.h"
 #include "frm4.h"
 #include "frm_attrattori.h"
 #include "frm_oscilla.h"
 #include "keyboard.h"
 #include "line_control.h"
-#include "screen_registry.h"
+#include "running_program.h"
 #include "services.h"
 #include "site.h"
 
@@ -95,15 +93,10 @@ QString description(QWidget* widget) {
     return accessible(widget)->text(QAccessible::Description);
 }
 
-// The program's screens over fake services, in Italian unless told.
-struct Program {
+// The running program, in Italian unless told.
+struct Program : fixture::RunningProgram {
     explicit Program(const QLocale& locale = QLocale(QLocale::Italian, QLocale::Italy))
-        : language(locale) {
-        screens.start();
-    }
-    frmAttrattori& attrattori() { return screens.attrattori(); }
-    FrmOscilla& oscilla() { return screens.oscilla(); }
-    frm4& farfalla() { return screens.farfalla(); }
+        : RunningProgram(locale) {}
     QWidget& screen(Screen which) {
         switch (which) {
         case Screen::Attractor:
@@ -128,9 +121,6 @@ struct Program {
         attrattori().CmdStop_Click(); // "Riprendi" back to "Stop"
     }
 
-    fixture::DefaultLocale language;
-    fixture::FakeServices fake;
-    ScreenRegistry screens;
     QString seen; // a description read by a lesson while it ran, if it reads one
 };
 
@@ -445,8 +435,8 @@ void TstAccessibility::plotsByKeys() {
     QCOMPARE(press.at(3).toFloat(), static_cast<float>(at.y()));
     QCOMPARE(form.findChild<platform::Label*>(label)->Caption(), caption);
     if (!handed.isEmpty()) {
-        QCOMPARE(program.attrattori().Text1->text(), handed);
-        QCOMPARE(program.oscilla().txtR->text(), handed);
+        QCOMPARE(program.attrattoriUi().Text1->text(), handed);
+        QCOMPARE(program.oscillaUi().txtR->text(), handed);
     }
     QCOMPARE(program.fake.waits, 0);
 }
@@ -526,9 +516,9 @@ void TstAccessibility::textBoxesAreLabelled() {
 // action that opens the page as a click does, each time it is pressed.
 void TstAccessibility::linkOpensItsPage() {
     Program program;
-    QAccessibleInterface* link = accessible(program.attrattori().lblsito);
+    QAccessibleInterface* link = accessible(program.attrattoriUi().lblsito);
     QCOMPARE(link->role(), QAccessible::Link);
-    QCOMPARE(link->text(QAccessible::Name), program.attrattori().lblsito->Caption());
+    QCOMPARE(link->text(QAccessible::Name), program.attrattoriUi().lblsito->Caption());
     QCOMPARE(link->text(QAccessible::Description), pageUrl);
     QAccessibleActionInterface* actions = link->actionInterface();
     QVERIFY(actions);
@@ -543,7 +533,7 @@ void TstAccessibility::linkOpensItsPage() {
     QCOMPARE(program.fake.urls.size(), std::size_t{2});
     QVERIFY(program.fake.messages.isEmpty());
     // The other labels stay plain text.
-    QCOMPARE(accessible(program.attrattori().Label3)->role(), QAccessible::StaticText);
+    QCOMPARE(accessible(program.attrattoriUi().Label3)->role(), QAccessible::StaticText);
 }
 
 void TstAccessibility::descriptions_data() {
@@ -553,7 +543,7 @@ void TstAccessibility::descriptions_data() {
     QTest::addColumn<QString>("expected");
 
     const auto parabola = [](Program& p, const QString& r) {
-        p.attrattori().Text1->setText(r);
+        p.attrattoriUi().Text1->setText(r);
         p.attrattori().CmdInizio_Click();
     };
 
@@ -601,7 +591,7 @@ void TstAccessibility::descriptions_data() {
                parabola(p, "2");
                p.fake.onWait = [&p](int wait) {
                    if (wait == 1)
-                       p.seen = description(p.attrattori().Pic1);
+                       p.seen = description(p.attrattoriUi().Pic1);
                };
                p.attrattori().CmdSpirale_Click();
                p.fake.runWaits();
@@ -659,7 +649,7 @@ void TstAccessibility::descriptions_data() {
         << Screen::Sensitivity << "Picture1" << Lesson([](Program& p) {
                p.oscilla().cmdTraccia_Click();
                p.oscilla().cmdLogistica_Click();
-               p.oscilla().txtR->setText("3,9");
+               p.oscillaUi().txtR->setText("3,9");
                p.oscilla().Picture1_MouseDown(1, 0, 100, 100);
            })
         << "Diagramma di biforcazione a colori; 2 tracce, l'ultima per R = 3,9, valori da 0,10 a "
@@ -675,25 +665,25 @@ void TstAccessibility::descriptions_data() {
     QTest::newRow("two orbits")
         << Screen::Butterfly << "pic1" << Lesson([](Program& p) {
                p.farfalla().cmdVai_Click();
-               p.farfalla().optVerde->setChecked(true);
-               p.farfalla().txtx0->setText("0,1231");
+               p.farfallaUi().optVerde->setChecked(true);
+               p.farfallaUi().txtx0->setText("0,1231");
                p.farfalla().cmdVai_Click();
            })
         << "2 orbite: rosso da 0,123, verde da 0,1231; le ultime 2 si separano di più di 0,1 al "
            "passo 10";
     QTest::newRow("a start point that draws nothing")
         << Screen::Butterfly << "pic1" << Lesson([](Program& p) {
-               p.farfalla().optBlu->setChecked(true);
+               p.farfallaUi().optBlu->setChecked(true);
                p.farfalla().cmdVai_Click();
-               p.farfalla().txtx0->setText("2");
+               p.farfallaUi().txtx0->setText("2");
                p.farfalla().cmdVai_Click();
            })
         << "1 orbita: blu da 0,123";
     QTest::newRow("many orbits")
         << Screen::Butterfly << "pic1" << Lesson([](Program& p) {
                for (QRadioButton* option :
-                    {p.farfalla().optRosso, p.farfalla().optGiallo, p.farfalla().optBlu,
-                     p.farfalla().optVerde, p.farfalla().optRosso, p.farfalla().optGiallo}) {
+                    {p.farfallaUi().optRosso, p.farfallaUi().optGiallo, p.farfallaUi().optBlu,
+                     p.farfallaUi().optVerde, p.farfallaUi().optRosso, p.farfallaUi().optGiallo}) {
                    option->setChecked(true);
                    p.farfalla().cmdVai_Click();
                }
@@ -732,7 +722,7 @@ void TstAccessibility::announcements_data() {
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("parabola") << Lesson([](Program& p) {
-        p.attrattori().Text1->setText("3,2");
+        p.attrattoriUi().Text1->setText("3,2");
         p.attrattori().CmdInizio_Click();
     }) << QStringList{"Parabola per R = 3,2 con la diagonale"};
     QTest::newRow("start point and R chosen") << Lesson([](Program& p) {
@@ -747,7 +737,7 @@ void TstAccessibility::announcements_data() {
     }) << QStringList{"Riprendi", "Stop"};
     // 22 / 223 at R = 2.5: 32 steps, then the attractor.
     QTest::newRow("search finds the attractor") << Lesson([](Program& p) {
-        p.attrattori().Text1->setText("2,5");
+        p.attrattoriUi().Text1->setText("2,5");
         p.attrattori().Pic1_MouseDown(1, 0, 22, 50);
         p.attrattori().CmdSpirale_Click();
         p.fake.runWaits();
@@ -755,7 +745,7 @@ void TstAccessibility::announcements_data() {
                       "Passo 10: 0,5999", "Passo 20: 0,6000",
                       "Passo 30: 0,6000", "Attrattore trovato al passo 32: 0,6000"};
     QTest::newRow("search stopped") << Lesson([](Program& p) {
-        p.attrattori().Text1->setText("3,2");
+        p.attrattoriUi().Text1->setText("3,2");
         p.attrattori().Pic1_MouseDown(1, 0, 100, 50);
         p.search(12);
     }) << QStringList{"x iniziale 0,4",
@@ -771,7 +761,7 @@ void TstAccessibility::announcements_data() {
         fullSearch << QStringLiteral("Passo %1: 0,5130").arg(step);
     fullSearch << "Ricerca finita dopo 399 passi: 0,7995; alterna 2 valori: 0,513 e 0,799";
     QTest::newRow("search of 399 steps") << Lesson([](Program& p) {
-        p.attrattori().Text1->setText("3,2");
+        p.attrattoriUi().Text1->setText("3,2");
         p.attrattori().Pic1_MouseDown(1, 0, 100, 50);
         p.attrattori().CmdSpirale_Click();
         p.fake.runWaits();
@@ -795,7 +785,7 @@ void TstAccessibility::announcements_data() {
     QTest::newRow("two orbits, the marker, Cancella")
         << Lesson([](Program& p) {
                p.farfalla().cmdVai_Click();
-               p.farfalla().txtx0->setText("0,1231");
+               p.farfallaUi().txtx0->setText("0,1231");
                p.farfalla().cmdVai_Click();
                p.farfalla().pic1_MouseDown(1, 0, 10, 170);
                p.farfalla().Command1_Click();
@@ -829,26 +819,29 @@ void TstAccessibility::announcements() {
 void TstAccessibility::descriptionsForgetADrawingGoneWithTheScreen() {
     Program program;
     frmAttrattori& attrattori = program.attrattori();
+    const fixture::AttractorControls attrattoriUi(attrattori);
     attrattori.Show();
-    attrattori.Text1->setText("3,2");
+    attrattoriUi.Text1->setText("3,2");
     attrattori.CmdInizio_Click();
     attrattori.Command1_Click();
     attrattori.cmdAvanti_Click();
     FrmOscilla& oscilla = program.oscilla();
+    const fixture::SensitivityControls oscillaUi(oscilla);
     oscilla.cmdTraccia_Click();
     oscilla.Command3_Click();
     frm4& farfalla = program.farfalla();
+    const fixture::ButterflyControls farfallaUi(farfalla);
     farfalla.cmdVai_Click();
-    QCOMPARE(description(farfalla.pic1), "1 orbita: rosso da 0,123");
+    QCOMPARE(description(farfallaUi.pic1), "1 orbita: rosso da 0,123");
     farfalla.Command2_Click();
-    QCOMPARE(description(oscilla.Picture1), "Nessun disegno");
+    QCOMPARE(description(oscillaUi.Picture1), "Nessun disegno");
     oscilla.CmdIndietro_Click();
-    QCOMPARE(description(attrattori.Pic1), "Nessun disegno");
-    QCOMPARE(description(attrattori.Pic2), "Diagramma di biforcazione in grigio");
+    QCOMPARE(description(attrattoriUi.Pic1), "Nessun disegno");
+    QCOMPARE(description(attrattoriUi.Pic2), "Diagramma di biforcazione in grigio");
     attrattori.Pic1_MouseDown(1, 0, 100, 50);
-    QCOMPARE(description(attrattori.Pic1), "Punto di partenza 0,4");
+    QCOMPARE(description(attrattoriUi.Pic1), "Punto di partenza 0,4");
     oscilla.Command3_Click();
-    QCOMPARE(description(farfalla.pic1), "Nessuna orbita");
+    QCOMPARE(description(farfallaUi.pic1), "Nessuna orbita");
 }
 
 // The program's one warning is an alert, which a screen reader reads at once.
@@ -941,13 +934,14 @@ void TstAccessibility::cursorMovesAreTold() {
         QSKIP("Qt's accessibility is not active here (offscreen): run by accessibility_events");
     Program program;
     frmAttrattori& a = program.attrattori();
+    const fixture::AttractorControls aUi(a);
     a.Show();
     QVERIFY(QTest::qWaitForWindowActive(&a));
-    QVERIFY(fixture::tabTo(a.Pic2));
+    QVERIFY(fixture::tabTo(aUi.Pic2));
     recorded().clear();
-    fixture::type(a.Pic2, {{Qt::Key_Right}, {Qt::Key_End}, {Qt::Key_Right}, {Qt::Key_Up}});
-    QVERIFY2(count(a.Pic2, QAccessible::ValueChanged) == 3, qPrintable(listed()));
-    QCOMPARE(accessible(a.Pic2)->text(QAccessible::Value), QStringLiteral("R = 3,99"));
+    fixture::type(aUi.Pic2, {{Qt::Key_Right}, {Qt::Key_End}, {Qt::Key_Right}, {Qt::Key_Up}});
+    QVERIFY2(count(aUi.Pic2, QAccessible::ValueChanged) == 3, qPrintable(listed()));
+    QCOMPARE(accessible(aUi.Pic2)->text(QAccessible::Value), QStringLiteral("R = 3,99"));
 }
 
 void TstAccessibility::captionChangesAreTold() {
@@ -955,41 +949,44 @@ void TstAccessibility::captionChangesAreTold() {
         QSKIP("Qt's accessibility is not active here (offscreen): run by accessibility_events");
     Program program;
     frmAttrattori& a = program.attrattori();
-    a.Text1->setText("3,2");
+    const fixture::AttractorControls aUi(a);
+    aUi.Text1->setText("3,2");
     a.CmdInizio_Click();
     recorded().clear();
     a.Pic1_MouseDown(1, 0, 100, 50);
-    QVERIFY2(count(a.Label1, QAccessible::NameChanged) == 1, qPrintable(listed()));
+    QVERIFY2(count(aUi.Label1, QAccessible::NameChanged) == 1, qPrintable(listed()));
     a.Pic1_MouseDown(1, 0, 99, 50); // 0,4 again
-    QCOMPARE(count(a.Label1, QAccessible::NameChanged), 1);
+    QCOMPARE(count(aUi.Label1, QAccessible::NameChanged), 1);
     recorded().clear();
     program.search(12);
-    QCOMPARE(count(a.lblRis, QAccessible::NameChanged), 12);
-    QCOMPARE(count(a.LblDiff, QAccessible::NameChanged), 12);
-    QCOMPARE(count(a.CmdStop, QAccessible::NameChanged), 2); // Riprendi, Stop
-    QCOMPARE(count(a.lblAttra, QAccessible::NameChanged), 0);
+    QCOMPARE(count(aUi.lblRis, QAccessible::NameChanged), 12);
+    QCOMPARE(count(aUi.LblDiff, QAccessible::NameChanged), 12);
+    QCOMPARE(count(aUi.CmdStop, QAccessible::NameChanged), 2); // Riprendi, Stop
+    QCOMPARE(count(aUi.lblAttra, QAccessible::NameChanged), 0);
     // R = 2 from 0,4 settles within a few steps: "Attrattore trovato".
-    a.Text1->setText("2");
+    aUi.Text1->setText("2");
     a.CmdInizio_Click();
     recorded().clear();
     a.CmdSpirale_Click();
     program.fake.runWaits();
-    QCOMPARE(a.lblAttra->Caption(), QStringLiteral("Attrattore trovato"));
-    QCOMPARE(count(a.lblAttra, QAccessible::NameChanged), 1);
-    QCOMPARE(count(a.lblRis, QAccessible::NameChanged),
-             a.lblRis->Caption().section('=', 0, 0).mid(1).trimmed().toInt());
+    QCOMPARE(aUi.lblAttra->Caption(), QStringLiteral("Attrattore trovato"));
+    QCOMPARE(count(aUi.lblAttra, QAccessible::NameChanged), 1);
+    QCOMPARE(count(aUi.lblRis, QAccessible::NameChanged),
+             aUi.lblRis->Caption().section('=', 0, 0).mid(1).trimmed().toInt());
     recorded().clear();
     a.Pic2_MouseDown(1, 0, 252, 100);
-    QCOMPARE(count(a.Lblx, QAccessible::NameChanged), 1);
+    QCOMPARE(count(aUi.Lblx, QAccessible::NameChanged), 1);
     FrmOscilla& o = program.oscilla();
+    const fixture::SensitivityControls oUi(o);
     recorded().clear();
     o.Picture1_MouseDown(1, 0, 100, 184);
-    QCOMPARE(o.lblpunto->Caption(), QStringLiteral("0,50"));
-    QCOMPARE(count(o.lblpunto, QAccessible::NameChanged), 1);
+    QCOMPARE(oUi.lblpunto->Caption(), QStringLiteral("0,50"));
+    QCOMPARE(count(oUi.lblpunto, QAccessible::NameChanged), 1);
     frm4& f = program.farfalla();
+    const fixture::ButterflyControls fUi(f);
     recorded().clear();
     f.pic1_MouseDown(1, 0, 100, 170);
-    QCOMPARE(count(f.lblpunto, QAccessible::NameChanged), 1);
+    QCOMPARE(count(fUi.lblpunto, QAccessible::NameChanged), 1);
     // No label has a fixed name that would hide its caption.
     for (QLabel* label : a.findChildren<QLabel*>())
         QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
@@ -1014,27 +1011,30 @@ void TstAccessibility::diagramsTellOnceWhenDone() {
         return once;
     };
     frmAttrattori& a = program.attrattori();
+    const fixture::AttractorControls aUi(a);
     recorded().clear();
     a.Command1_Click();
-    QVERIFY(only(a.Pic2));
+    QVERIFY(only(aUi.Pic2));
     recorded().clear();
     a.Command1_Click(); // the same diagram again: no new description, but the button says it drew
     QVERIFY(recorded().size() == 1 && announced(recorded().front()));
     FrmOscilla& o = program.oscilla();
+    const fixture::SensitivityControls oUi(o);
     recorded().clear();
     o.cmdLogistica_Click();
-    QVERIFY(only(o.Picture1));
+    QVERIFY(only(oUi.Picture1));
     recorded().clear();
     o.cmdTraccia_Click();
     // The trace first writes txtR back with points, which its box tells as text.
     recorded().erase(std::remove_if(recorded().begin(), recorded().end(),
-                                    [&](const Recorded& e) { return e.object == o.txtR; }),
+                                    [&](const Recorded& e) { return e.object == oUi.txtR; }),
                      recorded().end());
-    QVERIFY(only(o.Picture1));
+    QVERIFY(only(oUi.Picture1));
     frm4& f = program.farfalla();
+    const fixture::ButterflyControls fUi(f);
     recorded().clear();
     f.cmdVai_Click();
-    QVERIFY(only(f.pic1));
+    QVERIFY(only(fUi.pic1));
 }
 
 QTEST_MAIN(TstAccessibility)

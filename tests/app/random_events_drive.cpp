@@ -3,14 +3,13 @@
 
 #include "random_events_drive.h"
 
-#include "fake_services.h"
 #include "frm4.h"
 #include "frm_attrattori.h"
 #include "frm_oscilla.h"
 #include "picture_box.h"
 #include "random_events_captions.h"
 #include "random_events_screens.h"
-#include "screen_registry.h"
+#include "running_program.h"
 #include "site.h"
 
 #include <QElapsedTimer>
@@ -178,9 +177,8 @@ public:
     // nothing, when the screens drop them as they should.
     Run(quint64 seed, int budget)
         : seed_(seed), budget_(budget), random_(generatorFor(seed)),
-          hiddenRandom_(generatorFor(~seed)) {
-        fake_.onWait = [this](int) { injectFromWait(); };
-        screens_.start();
+          hiddenRandom_(generatorFor(~seed)), stopButton_(program_.attrattoriUi().CmdStop) {
+        program_.fake.onWait = [this](int) { injectFromWait(); };
         reference_.attrattori.Load();
         reference_.oscilla.Load();
         reference_.farfalla.Load();
@@ -198,7 +196,7 @@ public:
         while (events_ < budget_ && !stopped_) {
             driveOne();
             // The searches it started take their steps, with events among them.
-            fake_.runWaits();
+            program_.fake.runWaits();
         }
         elapsedSeconds_ = static_cast<double>(clock.elapsed()) / 1000.0;
         return !stopped_;
@@ -209,9 +207,9 @@ public:
               "%d; %d searches started (%d while another waited), %d waits; %d ends, %d "
               "messages, %d pages recorded; %.1f s",
               static_cast<unsigned long long>(seed_), events_, nestedEvents_, deepestSeen_,
-              searches_, nestedSearches_, fake_.waits, fake_.ends,
-              static_cast<int>(fake_.messages.size()), static_cast<int>(fake_.urls.size()),
-              elapsedSeconds_);
+              searches_, nestedSearches_, program_.fake.waits, program_.fake.ends,
+              static_cast<int>(program_.fake.messages.size()),
+              static_cast<int>(program_.fake.urls.size()), elapsedSeconds_);
         int controls = 0;
         for (const ScreenView* v : allViews())
             controls += static_cast<int>(v->controls.size());
@@ -319,11 +317,11 @@ private:
     // must be a named control of its view, or a click could never reach it.
     void refreshViews() {
         if (!attrattori_)
-            adopt(attrattori_, viewOf(screens_.attrattori()));
-        if (!oscilla_ && screens_.hasOscilla())
-            adopt(oscilla_, viewOf(screens_.oscilla()));
-        if (!farfalla_ && screens_.hasFarfalla())
-            adopt(farfalla_, viewOf(screens_.farfalla()));
+            adopt(attrattori_, viewOf(program_.attrattori()));
+        if (!oscilla_ && program_.screens.hasOscilla())
+            adopt(oscilla_, viewOf(program_.oscilla()));
+        if (!farfalla_ && program_.screens.hasFarfalla())
+            adopt(farfalla_, viewOf(program_.farfalla()));
     }
     void adopt(std::optional<ScreenView>& slot, ScreenView view) {
         QSet<QWidget*> named;
@@ -647,15 +645,15 @@ private:
     }
 
     QString stopButtonFault() {
-        const frmAttrattori& f = screens_.attrattori();
-        const QString caption = f.CmdStop->Caption();
-        if (f.stopFlag == 0 && caption == QLatin1String("Stop"))
+        const std::int16_t stopFlag = program_.attrattori().formValues().stopFlag;
+        const QString caption = stopButton_->Caption();
+        if (stopFlag == 0 && caption == QLatin1String("Stop"))
             return {};
-        if (f.stopFlag == -1 && caption == QLatin1String("Riprendi"))
+        if (stopFlag == -1 && caption == QLatin1String("Riprendi"))
             return {};
         return QStringLiteral("CmdStop reads %1 while stopFlag is %2")
             .arg(shortened(caption))
-            .arg(f.stopFlag);
+            .arg(stopFlag);
     }
 
     QString captionsFault() {
@@ -673,20 +671,20 @@ private:
 
     QString servicesFault() {
         const QString page = QString::fromLatin1(config::siteUrl) + "/FRATTALI/farfalla.htm";
-        for (; messagesSeen_ < fake_.messages.size(); ++messagesSeen_)
-            if (fake_.messages.at(messagesSeen_) != warning)
+        for (; messagesSeen_ < program_.fake.messages.size(); ++messagesSeen_)
+            if (program_.fake.messages.at(messagesSeen_) != warning)
                 return QStringLiteral("a message other than the warning: %1")
-                    .arg(shortened(fake_.messages.at(messagesSeen_)));
-        for (const QUrl& url : fake_.urls)
+                    .arg(shortened(program_.fake.messages.at(messagesSeen_)));
+        for (const QUrl& url : program_.fake.urls)
             if (url != QUrl(page))
                 return QStringLiteral("a page other than the site's: %1").arg(url.toString());
-        if (static_cast<int>(fake_.urls.size()) != linkClicks_)
+        if (static_cast<int>(program_.fake.urls.size()) != linkClicks_)
             return QStringLiteral("%1 pages opened for %2 clicks on the link")
-                .arg(fake_.urls.size())
+                .arg(program_.fake.urls.size())
                 .arg(linkClicks_);
-        if (fake_.ends != endPresses_)
+        if (program_.fake.ends != endPresses_)
             return QStringLiteral("%1 ends recorded for %2 presses of an end button")
-                .arg(fake_.ends)
+                .arg(program_.fake.ends)
                 .arg(endPresses_);
         return {};
     }
@@ -716,8 +714,9 @@ private:
     const int budget_;
     std::mt19937 random_;
     std::mt19937 hiddenRandom_;
-    fixture::FakeServices fake_; // before the screens: installed while they live
-    ScreenRegistry screens_;
+    fixture::RunningProgram program_;
+    // Looked up once: the check after every event reads it.
+    const platform::CommandButton* const stopButton_;
     Reference reference_;
     std::map<std::pair<ScreenId, QString>, QString> storedCaptions_;
     std::optional<ScreenView> attrattori_;

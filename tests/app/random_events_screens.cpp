@@ -8,6 +8,7 @@
 #include "frm_oscilla.h"
 #include "line_control.h"
 #include "picture_box.h"
+#include "screen_controls.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -89,6 +90,7 @@ bool isControl(const QWidget* w) {
 }
 
 ScreenView viewOf(frmAttrattori& f) {
+    const fixture::AttractorControls ui(f);
     ScreenView v;
     v.id = ScreenId::Attrattori;
     v.form = &f;
@@ -98,60 +100,65 @@ ScreenView viewOf(frmAttrattori& f) {
                 {"lblRis", R::Step},
                 {"LblDiff", R::Change},
                 {"lblAttra", R::Attractor}});
-    v.textBox = f.Text1;
-    v.moves = {{f.cmdAvanti, ScreenId::Oscilla}};
-    v.ends = {f.cmdEnd};
-    complete(v, [&f] {
-        return QStringList{entry("Text1", f.Text1->text()), entry("R", f.R),
-                           entry("x0", static_cast<double>(f.x0)),
-                           entry("stopFlag", QString::number(f.stopFlag)),
-                           entry("CmdStop", f.CmdStop->Caption())};
+    v.textBox = ui.Text1;
+    v.moves = {{ui.cmdAvanti, ScreenId::Oscilla}};
+    v.ends = {ui.cmdEnd};
+    complete(v, [&f, text = ui.Text1, stop = ui.CmdStop] {
+        const frmAttrattori::FormValues values = f.formValues();
+        return QStringList{entry("Text1", text->text()), entry("R", values.R),
+                           entry("x0", static_cast<double>(values.x0)),
+                           entry("stopFlag", QString::number(values.stopFlag)),
+                           entry("CmdStop", stop->Caption())};
     });
     return v;
 }
 
 ScreenView viewOf(FrmOscilla& f) {
+    const fixture::SensitivityControls ui(f);
     ScreenView v;
     v.id = ScreenId::Oscilla;
     v.form = &f;
     collect(v, {{"lblpunto", CaptionRule::Marker}});
-    v.textBox = f.txtR;
-    v.moves = {{f.CmdIndietro, ScreenId::Attrattori}, {f.Command3, ScreenId::Farfalla}};
-    v.ends = {f.CmdFine};
-    complete(v, [&f] {
-        return QStringList{entry("txtR", f.txtR->text()),
-                           entry("R", f.R),
-                           entry("lastValue", f.lastValue),
-                           entry("iterate", f.iterate),
-                           entry("red", QString::number(f.red)),
-                           entry("green", QString::number(f.green)),
-                           entry("blue", QString::number(f.blue)),
-                           entry("lblpunto shown", visibility(f.lblpunto))};
+    v.textBox = ui.txtR;
+    v.moves = {{ui.CmdIndietro, ScreenId::Attrattori}, {ui.Command3, ScreenId::Farfalla}};
+    v.ends = {ui.CmdFine};
+    complete(v, [&f, text = ui.txtR, marker = ui.lblpunto] {
+        const FrmOscilla::FormValues values = f.formValues();
+        return QStringList{entry("txtR", text->text()),
+                           entry("R", values.R),
+                           entry("lastValue", values.lastValue),
+                           entry("iterate", values.iterate),
+                           entry("red", QString::number(values.red)),
+                           entry("green", QString::number(values.green)),
+                           entry("blue", QString::number(values.blue)),
+                           entry("lblpunto shown", visibility(marker))};
     });
     return v;
 }
 
 ScreenView viewOf(frm4& f) {
+    const fixture::ButterflyControls ui(f);
     ScreenView v;
     v.id = ScreenId::Farfalla;
     v.form = &f;
     collect(v, {{"lblpunto", CaptionRule::Marker}});
-    v.textBox = f.txtx0;
-    v.moves = {{f.Command2, ScreenId::Oscilla}};
-    v.ends = {f.cmdEnd};
-    complete(v, [&f] {
+    v.textBox = ui.txtx0;
+    v.moves = {{ui.Command2, ScreenId::Oscilla}};
+    v.ends = {ui.cmdEnd};
+    complete(v, [&f, ui] {
         const auto checked = [](const QRadioButton* b) {
             return b->isChecked() ? QStringLiteral("chosen") : QStringLiteral("-");
         };
-        return QStringList{entry("txtx0", f.txtx0->text()),
-                           entry("optRosso", checked(f.optRosso)),
-                           entry("optGiallo", checked(f.optGiallo)),
-                           entry("optBlu", checked(f.optBlu)),
-                           entry("optVerde", checked(f.optVerde)),
-                           entry("red", QString::number(f.red)),
-                           entry("green", QString::number(f.green)),
-                           entry("blue", QString::number(f.blue)),
-                           entry("lblpunto shown", visibility(f.lblpunto))};
+        const frm4::FormValues values = f.formValues();
+        return QStringList{entry("txtx0", ui.txtx0->text()),
+                           entry("optRosso", checked(ui.optRosso)),
+                           entry("optGiallo", checked(ui.optGiallo)),
+                           entry("optBlu", checked(ui.optBlu)),
+                           entry("optVerde", checked(ui.optVerde)),
+                           entry("red", QString::number(values.red)),
+                           entry("green", QString::number(values.green)),
+                           entry("blue", QString::number(values.blue)),
+                           entry("lblpunto shown", visibility(ui.lblpunto))};
     });
     return v;
 }

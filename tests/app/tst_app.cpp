@@ -5,10 +5,10 @@
 // hand-off of a chosen R, the end buttons and the windows themselves.
 
 #include "child_process.h"
-#include "fake_services.h"
 #include "frm4.h"
 #include "frm_attrattori.h"
 #include "frm_oscilla.h"
+#include "running_program.h"
 #include "screen_registry.h"
 #include "services.h"
 #include "site.h"
@@ -24,7 +24,7 @@
 
 #include <cstdlib>
 #include <functional>
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -106,20 +106,13 @@ class TstApp : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        fake = std::make_unique<fixture::FakeServices>();
-        screens = std::make_unique<ScreenRegistry>();
-        screens->start();
-    }
-    void cleanup() {
-        screens.reset();
-        fake.reset();
-    }
+    void init() { program.emplace(); }
+    void cleanup() { program.reset(); }
 
     void startsOnTheAttractorScreenAlone() {
-        QCOMPARE(visibleScreens(*screens), QStringList{"attrattori"});
-        QVERIFY(!screens->hasOscilla());
-        QVERIFY(!screens->hasFarfalla());
+        QCOMPARE(visibleScreens(program->screens), QStringList{"attrattori"});
+        QVERIFY(!program->screens.hasOscilla());
+        QVERIFY(!program->screens.hasFarfalla());
     }
 
     void navigation_data() {
@@ -138,36 +131,36 @@ private slots:
         QFETCH(QString, visible);
         for (const QString& press : presses) {
             if (press == "avanti")
-                click(screens->attrattori().cmdAvanti);
+                click(program->attrattoriUi().cmdAvanti);
             else if (press == "indietro")
-                click(screens->oscilla().CmdIndietro);
+                click(program->oscillaUi().CmdIndietro);
             else if (press == "farfalla")
-                click(screens->oscilla().Command3);
+                click(program->oscillaUi().Command3);
             else if (press == "indietro4")
-                click(screens->farfalla().Command2);
+                click(program->farfallaUi().Command2);
             // Exactly one screen after each move.
-            QCOMPARE(visibleScreens(*screens).size(), 1);
+            QCOMPARE(visibleScreens(program->screens).size(), 1);
         }
-        QCOMPARE(visibleScreens(*screens), QStringList{visible});
+        QCOMPARE(visibleScreens(program->screens), QStringList{visible});
     }
 
     void handOffCreatesTheSensitivityScreenHidden() {
-        emit screens->attrattori().rChosen(QStringLiteral("3,57"));
-        QVERIFY(screens->hasOscilla());
-        QVERIFY(!screens->oscilla().isVisible());
-        QCOMPARE(screens->oscilla().txtR->text(), QStringLiteral("3,57"));
-        click(screens->attrattori().cmdAvanti);
-        QCOMPARE(screens->oscilla().txtR->text(), QStringLiteral("3,57"));
+        emit program->attrattori().rChosen(QStringLiteral("3,57"));
+        QVERIFY(program->screens.hasOscilla());
+        QVERIFY(!program->oscilla().isVisible());
+        QCOMPARE(program->oscillaUi().txtR->text(), QStringLiteral("3,57"));
+        click(program->attrattoriUi().cmdAvanti);
+        QCOMPARE(program->oscillaUi().txtR->text(), QStringLiteral("3,57"));
     }
 
     void textsSurviveAVisit() {
-        click(screens->attrattori().cmdAvanti);
-        screens->oscilla().txtR->setText(QStringLiteral("3.9"));
-        click(screens->oscilla().Command3);
-        click(screens->farfalla().Command2);
-        click(screens->oscilla().CmdIndietro);
-        click(screens->attrattori().cmdAvanti);
-        QCOMPARE(screens->oscilla().txtR->text(), QStringLiteral("3.9"));
+        click(program->attrattoriUi().cmdAvanti);
+        program->oscillaUi().txtR->setText(QStringLiteral("3.9"));
+        click(program->oscillaUi().Command3);
+        click(program->farfallaUi().Command2);
+        click(program->oscillaUi().CmdIndietro);
+        click(program->attrattoriUi().cmdAvanti);
+        QCOMPARE(program->oscillaUi().txtR->text(), QStringLiteral("3.9"));
     }
 
     void endButtons_data() {
@@ -178,15 +171,15 @@ private slots:
     }
     void endButtons() {
         QFETCH(int, which);
-        QPushButton* button = which == 0   ? screens->attrattori().cmdEnd
-                              : which == 1 ? screens->oscilla().CmdFine
-                                           : screens->farfalla().cmdEnd;
+        QPushButton* button = which == 0   ? program->attrattoriUi().cmdEnd
+                              : which == 1 ? program->oscillaUi().CmdFine
+                                           : program->farfallaUi().cmdEnd;
         if (which > 0)
-            click(screens->attrattori().cmdAvanti);
+            click(program->attrattoriUi().cmdAvanti);
         if (which > 1)
-            click(screens->oscilla().Command3);
+            click(program->oscillaUi().Command3);
         click(button);
-        QCOMPARE(fake->ends, 1);
+        QCOMPARE(program->fake.ends, 1);
     }
 
     // The build setting ATTRATTORI_SITE_URL as CMake was given it (CTest passes
@@ -196,15 +189,15 @@ private slots:
         if (configured.isEmpty())
             QSKIP("CTest passes the configured ATTRATTORI_SITE_URL");
         const QString ending = QStringLiteral(" - dal sito ") + configured;
-        for (const QWidget* screen : {static_cast<QWidget*>(&screens->attrattori()),
-                                      static_cast<QWidget*>(&screens->oscilla()),
-                                      static_cast<QWidget*>(&screens->farfalla())}) {
+        for (const QWidget* screen : {static_cast<QWidget*>(&program->attrattori()),
+                                      static_cast<QWidget*>(&program->oscilla()),
+                                      static_cast<QWidget*>(&program->farfalla())}) {
             const QString caption = screen->windowTitle();
             QCOMPARE(caption.mid(caption.indexOf(QStringLiteral(" - dal sito "))), ending);
         }
-        QCOMPARE(screens->attrattori().lblsito->Caption(), configured);
-        QTest::mouseClick(screens->attrattori().lblsito, Qt::LeftButton);
-        QCOMPARE(fake->urls,
+        QCOMPARE(program->attrattoriUi().lblsito->Caption(), configured);
+        QTest::mouseClick(program->attrattoriUi().lblsito, Qt::LeftButton);
+        QCOMPARE(program->fake.urls,
                  std::vector<QUrl>{QUrl(configured + QStringLiteral("/FRATTALI/farfalla.htm"))});
     }
 
@@ -222,9 +215,9 @@ private slots:
         QFETCH(int, which);
         QFETCH(QString, captionStart);
         QFETCH(QSize, clientSize);
-        QWidget& screen = which == 0   ? static_cast<QWidget&>(screens->attrattori())
-                          : which == 1 ? static_cast<QWidget&>(screens->oscilla())
-                                       : static_cast<QWidget&>(screens->farfalla());
+        QWidget& screen = which == 0   ? static_cast<QWidget&>(program->attrattori())
+                          : which == 1 ? static_cast<QWidget&>(program->oscilla())
+                                       : static_cast<QWidget&>(program->farfalla());
         QCOMPARE(screen.windowTitle(), captionStart + config::siteUrl);
         QCOMPARE(screen.size(), clientSize);
         QCOMPARE(screen.palette().color(QPalette::Window), QColor(0, 0, 128));
@@ -240,15 +233,15 @@ private slots:
     }
 
     void centredFirstThenWhereItWas() {
-        FrmOscilla& oscilla = screens->oscilla();
-        click(screens->attrattori().cmdAvanti);
+        FrmOscilla& oscilla = program->oscilla();
+        click(program->attrattoriUi().cmdAvanti);
         const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
         // Within the rounding of an odd size.
         QVERIFY((oscilla.frameGeometry().center() - centre).manhattanLength() <= 4);
         oscilla.move(oscilla.pos() + QPoint(37, 23));
         const QPoint moved = oscilla.pos();
-        click(oscilla.CmdIndietro);
-        click(screens->attrattori().cmdAvanti);
+        click(program->oscillaUi().CmdIndietro);
+        click(program->attrattoriUi().cmdAvanti);
         QCOMPARE(oscilla.pos(), moved);
     }
 
@@ -286,8 +279,8 @@ private slots:
         queueClick(firstButton);
         queueClick(secondButton);
         QCoreApplication::processEvents();
-        QCOMPARE(visibleScreens(*screens), QStringList{shown});
-        QCOMPARE(fake->ends, ends);
+        QCOMPARE(visibleScreens(program->screens), QStringList{shown});
+        QCOMPARE(program->fake.ends, ends);
     }
 
     // Keys read after their screen was hidden do nothing either: Space on a
@@ -314,8 +307,8 @@ private slots:
         queueKey(form, Qt::Key_Tab, QStringLiteral("\t"));
         queueKey(form, Qt::Key_Space, QStringLiteral(" "));
         QCoreApplication::processEvents();
-        QCOMPARE(visibleScreens(*screens), QStringList{shown});
-        QCOMPARE(fake->ends, 0);
+        QCOMPARE(visibleScreens(program->screens), QStringList{shown});
+        QCOMPARE(program->fake.ends, 0);
         QCOMPARE(form.focusWidget(), pressed);
     }
 
@@ -325,16 +318,17 @@ private slots:
     // back, where it takes clicks again.
     void releaseAfterTheScreenWasHidden() {
         FrmOscilla& oscilla = static_cast<FrmOscilla&>(reach(QStringLiteral("oscilla")));
-        queueMouse(oscilla.CmdIndietro, QEvent::MouseButtonPress);
-        queueFor(oscilla, [&oscilla](QWindow*) { oscilla.Command3->click(); });
-        queueMouse(oscilla.CmdIndietro, QEvent::MouseButtonRelease);
+        const fixture::SensitivityControls ui(oscilla);
+        queueMouse(ui.CmdIndietro, QEvent::MouseButtonPress);
+        queueFor(oscilla, [&ui](QWindow*) { ui.Command3->click(); });
+        queueMouse(ui.CmdIndietro, QEvent::MouseButtonRelease);
         QCoreApplication::processEvents();
-        QCOMPARE(visibleScreens(*screens), QStringList{"farfalla"});
-        click(screens->farfalla().Command2);
-        QVERIFY(!oscilla.CmdIndietro->isDown());
-        queueClick(oscilla.CmdIndietro);
+        QCOMPARE(visibleScreens(program->screens), QStringList{"farfalla"});
+        click(program->farfallaUi().Command2);
+        QVERIFY(!ui.CmdIndietro->isDown());
+        queueClick(ui.CmdIndietro);
         QCoreApplication::processEvents();
-        QCOMPARE(visibleScreens(*screens), QStringList{"attrattori"});
+        QCOMPARE(visibleScreens(program->screens), QStringList{"attrattori"});
     }
 
     // The real end, from the end button, in a child process: status 0 and
@@ -352,16 +346,15 @@ private:
     // Shows the named screen, by the buttons a user would press.
     platform::Form& reach(const QString& screen) {
         if (screen == QLatin1String("attrattori"))
-            return screens->attrattori();
-        click(screens->attrattori().cmdAvanti);
+            return program->attrattori();
+        click(program->attrattoriUi().cmdAvanti);
         if (screen == QLatin1String("oscilla"))
-            return screens->oscilla();
-        click(screens->oscilla().Command3);
-        return screens->farfalla();
+            return program->oscilla();
+        click(program->oscillaUi().Command3);
+        return program->farfalla();
     }
 
-    std::unique_ptr<fixture::FakeServices> fake;
-    std::unique_ptr<ScreenRegistry> screens;
+    std::optional<fixture::RunningProgram> program;
 };
 
 // In the child: the real services; FINE pressed on the attractor screen.
@@ -373,7 +366,7 @@ static int runChild(int argc, char** argv) {
     // NOLINTBEGIN(cert-err33-c)
     std::fputs("BEFORE\n", stdout);
     std::fflush(stdout);
-    QTest::mouseClick(screens.attrattori().cmdEnd, Qt::LeftButton);
+    QTest::mouseClick(fixture::AttractorControls(screens.attrattori()).cmdEnd, Qt::LeftButton);
     std::fputs("AFTER\n", stdout);
     // NOLINTEND(cert-err33-c)
     return 3;

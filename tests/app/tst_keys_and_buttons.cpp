@@ -12,6 +12,7 @@
 #include "frm_oscilla.h"
 #include "keyboard.h"
 #include "picture_box.h"
+#include "screen_controls.h"
 
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -283,7 +284,8 @@ void TstKeysAndButtons::buttonPress() {
     QCOMPARE(s.frm->isHidden(), hidden);
     QCOMPARE(plots(*s.frm) != before, drawn);
     if (!stopCaption.isEmpty())
-        QCOMPARE(static_cast<frmAttrattori&>(*s.frm).CmdStop->Caption(), stopCaption);
+        QCOMPARE(fixture::control<platform::CommandButton>(*s.frm, "CmdStop")->Caption(),
+                 stopCaption);
     QCOMPARE(s.fake.waits, 0);
 }
 

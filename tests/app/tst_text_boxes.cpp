@@ -6,11 +6,7 @@
 // and undo after many large pastes.
 
 #include "controls.h"
-#include "fake_services.h"
-#include "frm4.h"
-#include "frm_attrattori.h"
-#include "frm_oscilla.h"
-#include "screen_registry.h"
+#include "running_program.h"
 #include "text_limit.h"
 
 #include <QClipboard>
@@ -20,7 +16,7 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -69,14 +65,9 @@ class TstTextBoxes : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        fake = std::make_unique<fixture::FakeServices>();
-        screens = std::make_unique<ScreenRegistry>();
-        screens->start();
-    }
+    void init() { program.emplace(); }
     void cleanup() {
-        screens.reset();
-        fake.reset();
+        program.reset();
         QGuiApplication::clipboard()->clear();
     }
 
@@ -99,18 +90,17 @@ private:
     QWidget* box(const QString& name) {
         QWidget* box = nullptr;
         if (name == "Text1")
-            box = screens->attrattori().Text1;
+            box = program->attrattoriUi().Text1;
         else if (name == "txtR")
-            box = screens->oscilla().txtR;
+            box = program->oscillaUi().txtR;
         else
-            box = screens->farfalla().txtx0;
+            box = program->farfallaUi().txtx0;
         box->window()->show();
         box->setFocus();
         return box;
     }
 
-    std::unique_ptr<fixture::FakeServices> fake;
-    std::unique_ptr<ScreenRegistry> screens;
+    std::optional<fixture::RunningProgram> program;
 };
 
 // Qt 6.4's multi-line box crashed on a paste from a source with no text;
