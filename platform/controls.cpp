@@ -342,7 +342,7 @@ void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event) {
     QPlainTextEdit::inputMethodEvent(event);
 }
 
-QGroupBox* makeFrame(QWidget* parent, const QString& caption, OptionColours colours,
+QGroupBox* makeFrame(QWidget* parent, const QString& caption, Back back, Fore fore,
                      const QRect& twips, const QFont& font) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setFont(font);
@@ -351,11 +351,11 @@ QGroupBox* makeFrame(QWidget* parent, const QString& caption, OptionColours colo
                                         " border: 1px solid %2; margin-top: 0px; }"
                                         "QGroupBox::title { subcontrol-origin: padding;"
                                         " left: 6px; top: -1px; padding: 0 2px; }")
-                             .arg(cssColour(colours.back), cssColour(colours.fore)));
+                             .arg(cssColour(back.rgb), cssColour(fore.rgb)));
     return frame;
 }
 
-QRadioButton* makeOptionButton(QGroupBox* frame, const QString& caption, OptionColours colours,
+QRadioButton* makeOptionButton(QGroupBox* frame, const QString& caption, Back back, Fore fore,
                                const QRect& twips, const QFont& font) {
     auto* option = new QRadioButton(caption, frame);
     option->setFont(font);
@@ -370,7 +370,7 @@ QRadioButton* makeOptionButton(QGroupBox* frame, const QString& caption, OptionC
             "QRadioButton::indicator:checked { background-color: qradialgradient(cx: 0.5,"
             " cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 black, stop: 0.45 black,"
             " stop: 0.55 white, stop: 1 white); }")
-            .arg(cssColour(colours.back), cssColour(colours.fore)));
+            .arg(cssColour(back.rgb), cssColour(fore.rgb)));
     return option;
 }
 
