@@ -59,8 +59,7 @@ PictureBox* makePictureBox(QWidget* parent, const ControlRow& row) {
     box->setBorder(has(row, FlatBorder)       ? PictureBox::Border::FlatSingle
                    : has(row, Sunken3DBorder) ? PictureBox::Border::Sunken3D
                                               : PictureBox::Border::None);
-    const QRect& t = row.twips;
-    box->setGeometryTwips(t.x(), t.y(), t.width(), t.height());
+    box->setGeometryTwips(row.twips);
     box->setBackColor(row.back);
     if (row.fore != noColour)
         box->setForeColor(row.fore);
