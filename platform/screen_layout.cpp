@@ -287,8 +287,7 @@ void buildScreen(QWidget& form, const ScreenLayout& layout) {
 
     std::vector<QWidget*> lines;
     for (const LineRow& row : layout.lines) {
-        auto* line = new LineControl(&form, row.from.x(), row.from.y(), row.to.x(), row.to.y(),
-                                     row.colour, row.width);
+        auto* line = new LineControl(&form, QLine(row.from, row.to), row.colour, row.width);
         nameControl(line, row.name, row.member, named);
         // Drawn, never read: a screen reader would walk through tiny unnamed pieces.
         hideFromAccessibility(line);
