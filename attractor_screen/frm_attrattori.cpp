@@ -48,7 +48,7 @@ QString pageAddress() {
 frmAttrattori::frmAttrattori()
     : Form(QStringLiteral("Metodo degli attrattori e curva logistica - dal sito ") +
                config::siteUrl,
-           9495, 8205, screenBack) {
+           {9495, 8205}, screenBack) {
     buildScreen(*this, layout());
     // A missing picture leaves the box black.
     // Named format: no other image plugin is loaded to probe the file.

@@ -21,7 +21,7 @@ constexpr int plotDrawWidth = 2;
 } // namespace
 
 frm4::frm4()
-    : Form(QStringLiteral("Effetto farfalla - dal sito ") + config::siteUrl, 7875, 7170,
+    : Form(QStringLiteral("Effetto farfalla - dal sito ") + config::siteUrl, {7875, 7170},
            screenBack) {
     buildScreen(*this, layout());
     optRosso->setChecked(true);

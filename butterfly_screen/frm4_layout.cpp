@@ -8,13 +8,13 @@ using namespace platform;
 
 namespace {
 
-constexpr QRgb buttonBack = qRgb(255, 128, 0);
-constexpr QRgb frameBack = qRgb(0, 0, 192);
-constexpr QRgb captionOrange = qRgb(255, 128, 0);
-constexpr QRgb helpColour = qRgb(94, 142, 234);
-constexpr QRgb markerBack = qRgb(224, 224, 224);
-constexpr QRgb markerText = qRgb(0, 0, 0);
-constexpr QRgb plotBack = qRgb(0, 0, 0);
+constexpr Fore captionOrange{qRgb(255, 128, 0)};
+constexpr Fore helpColour{qRgb(94, 142, 234)};
+constexpr Fore markerText{qRgb(0, 0, 0)};
+constexpr Back buttonBack{qRgb(255, 128, 0)};
+constexpr Back frameBack{qRgb(0, 0, 192)};
+constexpr Back markerBack{qRgb(224, 224, 224)};
+constexpr Back plotBack{qRgb(0, 0, 0)};
 
 constexpr FontSpec bold{FontFace::SansSerif, 8.25};
 constexpr FontSpec regular{FontFace::SansSerif, 8.25, {false, false}};
@@ -49,7 +49,8 @@ ScreenLayout frm4::layout() {
                   AutoSize | AlignRight, Label1)
                 .labelling("txtx0"),
             textBox("txtx0", "0.123", {6240, 360, 1509, 285}, regular, txtx0),
-            pictureBox("pic1", {120, 840, 7655, 5175}, plotBack, noColour, Sunken3DBorder, pic1)
+            pictureBox("pic1", {120, 840, 7655, 5175}, plotBack, Fore{noColour}, Sunken3DBorder,
+                       pic1)
                 .named("Orbita per R = 4"),
             // Where the hidden marker waits inside the plot.
             label("lblpunto", "", {1080, 360, 45, 195}, regular, markerText, AutoSize, lblpunto)

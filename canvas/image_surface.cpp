@@ -5,10 +5,12 @@
 
 #include "numeric.h"
 
+#include <QLineF>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace canvas {
 
@@ -18,19 +20,26 @@ namespace {
 // that huge coordinates never reach the integer rasteriser.
 constexpr double clipMargin = 16.0;
 
-// Liang–Barsky clipping of a segment to [lo, hi] on both axes.
-bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo, double xhi,
-                 double yhi) {
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
+// The area segments are clipped to: from low to high on both axes.
+struct ClipBox {
+    QPointF low;
+    QPointF high;
+};
+
+// Liang–Barsky clipping of a segment to a box; nothing if no part lies in it.
+std::optional<QLineF> clipped(const QLineF& segment, const ClipBox& box) {
+    const QPointF o = segment.p1();
+    const double dx = segment.dx();
+    const double dy = segment.dy();
     double t0 = 0.0;
     double t1 = 1.0;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - xlo, xhi - x1, y1 - ylo, yhi - y1};
+    const double q[4] = {o.x() - box.low.x(), box.high.x() - o.x(), o.y() - box.low.y(),
+                         box.high.y() - o.y()};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {
             if (q[i] < 0.0)
-                return false;
+                return std::nullopt;
             continue;
         }
         const double t = q[i] / p[i];
@@ -39,15 +48,9 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, dou
         else
             t1 = std::min(t1, t);
         if (t0 > t1)
-            return false;
+            return std::nullopt;
     }
-    const double ox = x1;
-    const double oy = y1;
-    x1 = ox + t0 * dx;
-    y1 = oy + t0 * dy;
-    x2 = ox + t1 * dx;
-    y2 = oy + t1 * dy;
-    return true;
+    return QLineF(o.x() + t0 * dx, o.y() + t0 * dy, o.x() + t1 * dx, o.y() + t1 * dy);
 }
 
 } // namespace
@@ -260,18 +263,21 @@ void ImageSurface::scaledPSet(float x, float y, QRgb colour) {
 }
 
 void ImageSurface::Line(float x1, float y1, float x2, float y2, QRgb colour) {
-    double px1 = toPixelX(x1);
-    double py1 = toPixelY(y1);
-    double px2 = toPixelX(x2);
-    double py2 = toPixelY(y2);
-    if (!std::isfinite(px1) || !std::isfinite(py1) || !std::isfinite(px2) || !std::isfinite(py2))
+    const QLineF segment(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2));
+    if (!std::isfinite(segment.x1()) || !std::isfinite(segment.y1()) ||
+        !std::isfinite(segment.x2()) || !std::isfinite(segment.y2()))
         return;
     const double m = clipMargin + drawWidth_;
-    if (!clipSegment(px1, py1, px2, py2, -m, -m, width_ + m, height_ + m))
+    const std::optional<QLineF> inside =
+        clipped(segment, {QPointF(-m, -m), QPointF(width_ + m, height_ + m)});
+    if (!inside)
         return;
     ensureImage();
-    const QPoint a(static_cast<int>(std::lround(px1)), static_cast<int>(std::lround(py1)));
-    const QPoint b(static_cast<int>(std::lround(px2)), static_cast<int>(std::lround(py2)));
+    const auto rounded = [](QPointF p) {
+        return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
+    };
+    const QPoint a = rounded(inside->p1());
+    const QPoint b = rounded(inside->p2());
     if (a == b) {
         // A zero-length segment still leaves a dot of its colour.
         dot(a.x(), a.y(), colour);

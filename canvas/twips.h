@@ -6,6 +6,7 @@
 
 #include "numeric.h"
 
+#include <QPoint>
 #include <QRect>
 
 namespace canvas {
@@ -16,8 +17,15 @@ inline int twipsToPixels(int twips) {
     return numeric::toLong(twips / twipsPerPixel);
 }
 
-inline QRect twipsRect(int left, int top, int width, int height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+inline QPoint twipsToPixels(QPoint twips) {
+    return {twipsToPixels(twips.x()), twipsToPixels(twips.y())};
+}
+
+// Each of the four converted on its own, the width and height too, as the
+// screens were laid out.
+inline QRect twipsToPixels(const QRect& twips) {
+    return {twipsToPixels(twips.x()), twipsToPixels(twips.y()), twipsToPixels(twips.width()),
+            twipsToPixels(twips.height())};
 }
 
 } // namespace canvas

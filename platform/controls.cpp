@@ -25,17 +25,13 @@ QString cssColour(QRgb c) {
     return QStringLiteral("rgb(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
 }
 
-QRect pixels(const QRect& twips) {
-    return canvas::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
 } // namespace
 
 Label::Label(QWidget* parent, const QString& caption, QRgb foreColor, const QRect& twips,
              const QFont& font, LabelStyle style)
     : QLabel(parent), foreColor_(foreColor), style_(style) {
     setFont(font);
-    setGeometry(pixels(twips));
+    setGeometry(canvas::twipsToPixels(twips));
     setWordWrap(style.wordWrap);
     setAlignment((style.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     setMouseTracking(true);
@@ -120,7 +116,7 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption, QRgb backC
                              const QRect& twips, const QFont& font)
     : QPushButton(caption, parent), backColor_(backColor) {
     setFont(font);
-    setGeometry(pixels(twips));
+    setGeometry(canvas::twipsToPixels(twips));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -251,7 +247,7 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& twips,
                        const QFont& font) {
     auto* box = new TextBox(parent);
     box->setFont(font);
-    box->setGeometry(pixels(twips));
+    box->setGeometry(canvas::twipsToPixels(twips));
     box->setText(text);
     box->setCursorPosition(0);
     return box;
@@ -261,7 +257,7 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& text, QRgb ba
                                    const QRect& twips, const QFont& font)
     : QPlainTextEdit(parent) {
     setFont(font);
-    setGeometry(pixels(twips));
+    setGeometry(canvas::twipsToPixels(twips));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
@@ -342,24 +338,24 @@ void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event) {
     QPlainTextEdit::inputMethodEvent(event);
 }
 
-QGroupBox* makeFrame(QWidget* parent, const QString& caption, OptionColours colours,
+QGroupBox* makeFrame(QWidget* parent, const QString& caption, Back back, Fore fore,
                      const QRect& twips, const QFont& font) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setFont(font);
-    frame->setGeometry(pixels(twips));
+    frame->setGeometry(canvas::twipsToPixels(twips));
     frame->setStyleSheet(QStringLiteral("QGroupBox { background-color: %1; color: %2;"
                                         " border: 1px solid %2; margin-top: 0px; }"
                                         "QGroupBox::title { subcontrol-origin: padding;"
                                         " left: 6px; top: -1px; padding: 0 2px; }")
-                             .arg(cssColour(colours.back), cssColour(colours.fore)));
+                             .arg(cssColour(back.rgb), cssColour(fore.rgb)));
     return frame;
 }
 
-QRadioButton* makeOptionButton(QGroupBox* frame, const QString& caption, OptionColours colours,
+QRadioButton* makeOptionButton(QGroupBox* frame, const QString& caption, Back back, Fore fore,
                                const QRect& twips, const QFont& font) {
     auto* option = new QRadioButton(caption, frame);
     option->setFont(font);
-    option->setGeometry(pixels(twips));
+    option->setGeometry(canvas::twipsToPixels(twips));
     // A style sheet on the button also restyles its indicator, which would
     // vanish on a dark back colour: draw it as a white well with a black dot.
     option->setStyleSheet(
@@ -370,7 +366,7 @@ QRadioButton* makeOptionButton(QGroupBox* frame, const QString& caption, OptionC
             "QRadioButton::indicator:checked { background-color: qradialgradient(cx: 0.5,"
             " cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 black, stop: 0.45 black,"
             " stop: 0.55 white, stop: 1 white); }")
-            .arg(cssColour(colours.back), cssColour(colours.fore)));
+            .arg(cssColour(back.rgb), cssColour(fore.rgb)));
     return option;
 }
 

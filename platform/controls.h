@@ -5,6 +5,7 @@
 // The screens' controls, placed from twips: labels, graphical command
 // buttons, text boxes, option buttons in a frame.
 
+#include "control_colours.h"
 #include "text_limit.h"
 
 #include <QClipboard>
@@ -131,15 +132,10 @@ private:
     UndoBudget undo_;
 };
 
-struct OptionColours {
-    QRgb back;
-    QRgb fore;
-};
-
-QGroupBox* makeFrame(QWidget* parent, const QString& caption, OptionColours colours,
+QGroupBox* makeFrame(QWidget* parent, const QString& caption, Back back, Fore fore,
                      const QRect& twips, const QFont& font);
 // An option button placed within its frame.
-QRadioButton* makeOptionButton(QGroupBox* frame, const QString& caption, OptionColours colours,
+QRadioButton* makeOptionButton(QGroupBox* frame, const QString& caption, Back back, Fore fore,
                                const QRect& twips, const QFont& font);
 
 } // namespace platform

@@ -71,15 +71,15 @@ private:
     const Form& form_;
 };
 
-Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips, QRgb backColor)
+Form::Form(const QString& caption, QSize clientTwips, QRgb backColor)
     : QWidget(nullptr, target::screenFlags()) {
     setWindowTitle(caption);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(backColor));
     setPalette(p);
     setAutoFillBackground(true);
-    size_ =
-        QSize(canvas::twipsToPixels(clientWidthTwips), canvas::twipsToPixels(clientHeightTwips));
+    size_ = QSize(canvas::twipsToPixels(clientTwips.width()),
+                  canvas::twipsToPixels(clientTwips.height()));
     resize(size_);
     setMouseTracking(true);
     inputGate_ = std::make_unique<InputGate>(*this);

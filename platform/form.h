@@ -10,6 +10,7 @@
 #include "announcer.h"
 
 #include <QRgb>
+#include <QSize>
 #include <QWidget>
 
 #include <memory>
@@ -22,7 +23,7 @@ constexpr QRgb screenBack = qRgb(0, 0, 128);
 class Form : public QWidget {
     Q_OBJECT
 public:
-    Form(const QString& caption, int clientWidthTwips, int clientHeightTwips, QRgb backColor);
+    Form(const QString& caption, QSize clientTwips, QRgb backColor);
     ~Form() override;
 
     // Runs once, right after the screen is created.

@@ -11,10 +11,9 @@
 
 namespace platform {
 
-LineControl::LineControl(QWidget* parent, int x1Twips, int y1Twips, int x2Twips, int y2Twips,
-                         QRgb borderColor, int borderWidth)
-    : QWidget(parent), p1_(canvas::twipsToPixels(x1Twips), canvas::twipsToPixels(y1Twips)),
-      p2_(canvas::twipsToPixels(x2Twips), canvas::twipsToPixels(y2Twips)), colour_(borderColor),
+LineControl::LineControl(QWidget* parent, const QLine& twips, QRgb borderColor, int borderWidth)
+    : QWidget(parent), p1_(canvas::twipsToPixels(twips.p1())),
+      p2_(canvas::twipsToPixels(twips.p2())), colour_(borderColor),
       width_(std::max(1, borderWidth)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -5,6 +5,7 @@
 // A decorative segment between two points of its container, in twips. It
 // takes no mouse events: a move over it is a move over the screen.
 
+#include <QLine>
 #include <QRgb>
 #include <QWidget>
 
@@ -13,8 +14,7 @@ namespace platform {
 class LineControl : public QWidget {
     Q_OBJECT
 public:
-    LineControl(QWidget* parent, int x1Twips, int y1Twips, int x2Twips, int y2Twips,
-                QRgb borderColor, int borderWidth);
+    LineControl(QWidget* parent, const QLine& twips, QRgb borderColor, int borderWidth);
 
     // Endpoints in the container's pixels.
     QPoint X1Y1() const { return p1_; }

@@ -47,8 +47,8 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     surface_.setChangeHandler([this] { update(); });
 }
 
-void PictureBox::setGeometryTwips(int left, int top, int width, int height) {
-    const QRect outer = canvas::twipsRect(left, top, width, height);
+void PictureBox::setGeometryTwips(const QRect& twips) {
+    const QRect outer = canvas::twipsToPixels(twips);
     setGeometry(outer);
     const int b = borderWidth();
     surface_.resize(outer.width() - 2 * b, outer.height() - 2 * b);

@@ -32,7 +32,7 @@ public:
 
     // Places the box from its outer geometry in twips; the client area is
     // the outer size less the border on each side.
-    void setGeometryTwips(int left, int top, int width, int height);
+    void setGeometryTwips(const QRect& twips);
     void setBorder(Border border);
     int borderWidth() const;
     int clientWidth() const { return surface_.clientWidth(); }

@@ -59,8 +59,7 @@ PictureBox* makePictureBox(QWidget* parent, const ControlRow& row) {
     box->setBorder(has(row, FlatBorder)       ? PictureBox::Border::FlatSingle
                    : has(row, Sunken3DBorder) ? PictureBox::Border::Sunken3D
                                               : PictureBox::Border::None);
-    const QRect& t = row.twips;
-    box->setGeometryTwips(t.x(), t.y(), t.width(), t.height());
+    box->setGeometryTwips(row.twips);
     box->setBackColor(row.back);
     if (row.fore != noColour)
         box->setForeColor(row.fore);
@@ -82,10 +81,11 @@ QWidget* make(QWidget* parent, const ControlRow& row) {
     case ControlKind::PictureBox:
         return makePictureBox(parent, row);
     case ControlKind::Frame:
-        return makeFrame(parent, caption, {row.back, row.fore}, row.twips, font);
+        return makeFrame(parent, caption, Back{row.back}, Fore{row.fore}, row.twips, font);
     case ControlKind::OptionButton:
         if (auto* frame = qobject_cast<QGroupBox*>(parent))
-            return makeOptionButton(frame, caption, {row.back, row.fore}, row.twips, font);
+            return makeOptionButton(frame, caption, Back{row.back}, Fore{row.fore}, row.twips,
+                                    font);
         qFatal("layout: option button %s lies in no frame", row.name);
     }
     qFatal("layout: %s has no kind", row.name);
@@ -143,10 +143,10 @@ ControlRow ControlRow::in(const char* containerName) const {
     return row;
 }
 
-ControlRow ControlRow::opaqueOn(QRgb backColour) const {
+ControlRow ControlRow::opaqueOn(Back back) const {
     ControlRow row = *this;
     row.flags |= Opaque;
-    row.back = backColour;
+    row.back = back.rgb;
     return row;
 }
 
@@ -174,19 +174,19 @@ ControlRow ControlRow::asHelp() const {
     return row;
 }
 
-ControlRow label(const char* name, const char* caption, QRect twips, FontSpec font, QRgb fore,
+ControlRow label(const char* name, const char* caption, QRect twips, FontSpec font, Fore fore,
                  ControlFlags flags, ControlMember member) {
     ControlRow row{name, ControlKind::Label, caption, twips, font};
-    row.fore = fore;
+    row.fore = fore.rgb;
     row.flags = flags;
     row.member = std::move(member);
     return row;
 }
 
 ControlRow commandButton(const char* name, const char* caption, QRect twips, FontSpec font,
-                         QRgb back, ControlMember member) {
+                         Back back, ControlMember member) {
     ControlRow row{name, ControlKind::CommandButton, caption, twips, font};
-    row.back = back;
+    row.back = back.rgb;
     row.member = std::move(member);
     return row;
 }
@@ -199,37 +199,37 @@ ControlRow textBox(const char* name, const char* text, QRect twips, FontSpec fon
 }
 
 ControlRow multiLineTextBox(const char* name, const char* text, QRect twips, FontSpec font,
-                            QRgb back, ControlMember member) {
+                            Back back, ControlMember member) {
     ControlRow row{name, ControlKind::MultiLineTextBox, text, twips, font};
-    row.back = back;
+    row.back = back.rgb;
     row.member = std::move(member);
     return row;
 }
 
-ControlRow pictureBox(const char* name, QRect twips, QRgb back, QRgb fore, ControlFlags flags,
+ControlRow pictureBox(const char* name, QRect twips, Back back, Fore fore, ControlFlags flags,
                       ControlMember member) {
     ControlRow row{name, ControlKind::PictureBox, "", twips, {}};
-    row.fore = fore;
-    row.back = back;
+    row.fore = fore.rgb;
+    row.back = back.rgb;
     row.flags = flags;
     row.member = std::move(member);
     return row;
 }
 
-ControlRow frame(const char* name, const char* caption, QRect twips, FontSpec font, QRgb back,
-                 QRgb fore, ControlMember member) {
+ControlRow frame(const char* name, const char* caption, QRect twips, FontSpec font, Back back,
+                 Fore fore, ControlMember member) {
     ControlRow row{name, ControlKind::Frame, caption, twips, font};
-    row.fore = fore;
-    row.back = back;
+    row.fore = fore.rgb;
+    row.back = back.rgb;
     row.member = std::move(member);
     return row;
 }
 
 ControlRow optionButton(const char* name, const char* caption, QRect twips, FontSpec font,
-                        QRgb back, QRgb fore, ControlMember member) {
+                        Back back, Fore fore, ControlMember member) {
     ControlRow row{name, ControlKind::OptionButton, caption, twips, font};
-    row.fore = fore;
-    row.back = back;
+    row.fore = fore.rgb;
+    row.back = back.rgb;
     row.member = std::move(member);
     return row;
 }
@@ -287,8 +287,7 @@ void buildScreen(QWidget& form, const ScreenLayout& layout) {
 
     std::vector<QWidget*> lines;
     for (const LineRow& row : layout.lines) {
-        auto* line = new LineControl(&form, row.from.x(), row.from.y(), row.to.x(), row.to.y(),
-                                     row.colour, row.width);
+        auto* line = new LineControl(&form, QLine(row.from, row.to), row.colour, row.width);
         nameControl(line, row.name, row.member, named);
         // Drawn, never read: a screen reader would walk through tiny unnamed pieces.
         hideFromAccessibility(line);

@@ -8,6 +8,7 @@
 // applies what used to be kept in step by hand: caption holding, stacking and
 // tab order. Adding a control is adding a row.
 
+#include "control_colours.h"
 #include "fonts.h"
 
 #include <QPoint>
@@ -64,10 +65,6 @@ struct AccessibleColumn {
     bool help = false;         // a label of the screen's help text, its description
 };
 
-// No colour: a plot keeps its own pen, and a column a kind does not use stays
-// so. Every real colour is opaque, so none is taken for this one.
-constexpr QRgb noColour = 0;
-
 // The typed member of the screen that keeps a built control, if any. Built
 // from the member itself, so a row cannot name a member of another type
 // without buildScreen stopping the program.
@@ -108,27 +105,27 @@ struct ControlRow {
 
     // The same row with one more column set.
     ControlRow in(const char* containerName) const;
-    ControlRow opaqueOn(QRgb backColour) const;          // a label that fills its back colour
+    ControlRow opaqueOn(Back back) const;                // a label that fills its back colour
     ControlRow named(const char* accessibleName) const;  // a plot: what it shows
     ControlRow labelling(const char* controlName) const; // a label beside a text box
     ControlRow asLink() const;
     ControlRow asHelp() const;
 };
 
-ControlRow label(const char* name, const char* caption, QRect twips, FontSpec font, QRgb fore,
+ControlRow label(const char* name, const char* caption, QRect twips, FontSpec font, Fore fore,
                  ControlFlags flags, ControlMember member = {});
 ControlRow commandButton(const char* name, const char* caption, QRect twips, FontSpec font,
-                         QRgb back, ControlMember member = {});
+                         Back back, ControlMember member = {});
 ControlRow textBox(const char* name, const char* text, QRect twips, FontSpec font,
                    ControlMember member = {});
 ControlRow multiLineTextBox(const char* name, const char* text, QRect twips, FontSpec font,
-                            QRgb back, ControlMember member = {});
-ControlRow pictureBox(const char* name, QRect twips, QRgb back, QRgb fore, ControlFlags flags,
+                            Back back, ControlMember member = {});
+ControlRow pictureBox(const char* name, QRect twips, Back back, Fore fore, ControlFlags flags,
                       ControlMember member = {});
-ControlRow frame(const char* name, const char* caption, QRect twips, FontSpec font, QRgb back,
-                 QRgb fore, ControlMember member = {});
+ControlRow frame(const char* name, const char* caption, QRect twips, FontSpec font, Back back,
+                 Fore fore, ControlMember member = {});
 ControlRow optionButton(const char* name, const char* caption, QRect twips, FontSpec font,
-                        QRgb back, QRgb fore, ControlMember member = {});
+                        Back back, Fore fore, ControlMember member = {});
 
 struct LineRow {
     const char* name;

@@ -24,8 +24,8 @@ constexpr float axisDivisions = 5.0f;
 } // namespace
 
 FrmOscilla::FrmOscilla()
-    : Form(QStringLiteral("Attrattori e curva logistica - dal sito ") + config::siteUrl, 9465, 7590,
-           screenBack) {
+    : Form(QStringLiteral("Attrattori e curva logistica - dal sito ") + config::siteUrl,
+           {9465, 7590}, screenBack) {
     buildScreen(*this, layout());
     plotText_.emplace(*Picture1);
     Picture1->setCursorMeaning(ValueAxis::Up, [this](float x, float y) {

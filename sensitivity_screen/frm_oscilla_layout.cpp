@@ -10,12 +10,12 @@ using namespace platform;
 
 namespace {
 
-constexpr QRgb backToAttractor = qRgb(192, 64, 0);
 constexpr QRgb axisRed = qRgb(255, 0, 0);
-constexpr QRgb defaultText = qRgb(0, 0, 0);
-constexpr QRgb helpText = qRgb(94, 142, 234);
-constexpr QRgb markerBack = qRgb(224, 224, 224);
-constexpr QRgb black = qRgb(0, 0, 0);
+constexpr Fore defaultText{qRgb(0, 0, 0)};
+constexpr Fore helpText{qRgb(94, 142, 234)};
+constexpr Back backToAttractor{qRgb(192, 64, 0)};
+constexpr Back markerBack{qRgb(224, 224, 224)};
+constexpr Back plotBack{qRgb(0, 0, 0)};
 constexpr int axisWidth = 2;
 
 constexpr FontSpec bold{FontFace::SansSerif, 8.25};
@@ -47,20 +47,20 @@ ScreenLayout FrmOscilla::layout() {
             commandButton("CmdIndietro", "Indietro", {120, 0, 855, 255}, bold, backToAttractor,
                           CmdIndietro),
             commandButton("Command3", "Effetto farfalla", {1080, 0, 1695, 255}, bold,
-                          qRgb(0, 192, 0), Command3),
-            commandButton("cmdTraccia", "Traccia", {2880, 0, 1095, 255}, bold, qRgb(255, 0, 0),
-                          cmdTraccia),
-            commandButton("cmdLogistica", "Logistica", {4080, 0, 975, 255}, bold, qRgb(255, 255, 0),
-                          cmdLogistica),
-            commandButton("Command1", "Cancella", {5160, 0, 975, 255}, bold, qRgb(255, 128, 0),
-                          Command1),
+                          Back{qRgb(0, 192, 0)}, Command3),
+            commandButton("cmdTraccia", "Traccia", {2880, 0, 1095, 255}, bold,
+                          Back{qRgb(255, 0, 0)}, cmdTraccia),
+            commandButton("cmdLogistica", "Logistica", {4080, 0, 975, 255}, bold,
+                          Back{qRgb(255, 255, 0)}, cmdLogistica),
+            commandButton("Command1", "Cancella", {5160, 0, 975, 255}, bold,
+                          Back{qRgb(255, 128, 0)}, Command1),
             commandButton("CmdFine", "Fine", {6240, 0, 975, 255}, bold, backToAttractor, CmdFine),
-            label("Label1", "R=", {7800, 120, 495, 255}, courierBold, qRgb(0, 192, 0), rightAligned,
-                  Label1)
+            label("Label1", "R=", {7800, 120, 495, 255}, courierBold, Fore{qRgb(0, 192, 0)},
+                  rightAligned, Label1)
                 .labelling("txtR"),
             textBox("txtR", "2.00", {8400, 120, 615, 285}, bold, txtR),
-            pictureBox("Picture1", {600, 600, picture1WidthTwips, picture1HeightTwips}, black,
-                       axisRed, NoFlags, Picture1)
+            pictureBox("Picture1", {600, 600, picture1WidthTwips, picture1HeightTwips}, plotBack,
+                       Fore{axisRed}, NoFlags, Picture1)
                 .named("Valore al centesimo passaggio"),
             label("lblpunto", "", {1680, 840, 45, 195}, regular, defaultText, AutoSize, lblpunto)
                 .opaqueOn(markerBack)

@@ -36,8 +36,8 @@ struct Boxed {
         window.resize(640, 480);
         box = new PictureBox(&window);
         box->setBorder(border);
-        box->setGeometryTwips(2 * twipsPerPixel, 3 * twipsPerPixel, widthPixels * twipsPerPixel,
-                              heightPixels * twipsPerPixel);
+        box->setGeometryTwips({2 * twipsPerPixel, 3 * twipsPerPixel, widthPixels * twipsPerPixel,
+                               heightPixels * twipsPerPixel});
         box->setBackColor(background);
     }
     bool show() {
@@ -305,7 +305,7 @@ void TstPictureBox::clientSizeLessBorder() {
         PictureBox box(&window);
         if (borderFirst)
             box.setBorder(border);
-        box.setGeometryTwips(0, 0, twips.width(), twips.height());
+        box.setGeometryTwips({{0, 0}, twips});
         if (!borderFirst)
             box.setBorder(border);
         QCOMPARE(QSize(box.clientWidth(), box.clientHeight()), client);

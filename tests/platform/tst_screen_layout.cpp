@@ -31,21 +31,24 @@ struct Screen {
             form,
             {
                 {
-                    commandButton("first", "Primo", {0, 0, 900, 300}, bold, red, first),
-                    pictureBox("plot", {600, 600, 3000, 3000}, black, red, Sunken3DBorder, plot),
-                    label("marker", "", {300, 150, 45, 195}, bold, black, AutoSize, marker)
-                        .opaqueOn(qRgb(224, 224, 224))
+                    commandButton("first", "Primo", {0, 0, 900, 300}, bold, Back{red}, first),
+                    pictureBox("plot", {600, 600, 3000, 3000}, Back{black}, Fore{red},
+                               Sunken3DBorder, plot),
+                    label("marker", "", {300, 150, 45, 195}, bold, Fore{black}, AutoSize, marker)
+                        .opaqueOn(Back{qRgb(224, 224, 224)})
                         .in("plot"),
-                    label("under", "sotto", {0, 0, 600, 255}, bold, red, OnBackground),
-                    label("lowest", "ancora sotto", {0, 0, 600, 255}, bold, red, OnBackground),
+                    label("under", "sotto", {0, 0, 600, 255}, bold, Fore{red}, OnBackground),
+                    label("lowest", "ancora sotto", {0, 0, 600, 255}, bold, Fore{red},
+                          OnBackground),
                     // Far too narrow for its caption.
-                    label("held", "Una didascalia lunga", {0, 3900, 150, 30}, courier, red,
+                    label("held", "Una didascalia lunga", {0, 3900, 150, 30}, courier, Fore{red},
                           HoldsCaption),
-                    label("link", "www.example.org", {0, 4200, 150, 30}, courier, red,
+                    label("link", "www.example.org", {0, 4200, 150, 30}, courier, Fore{red},
                           HoldsBoldCaption, link),
                     textBox("box", "0.5", {3000, 0, 900, 285}, bold, box),
-                    frame("frame", "Colore", {0, 4500, 3000, 735}, bold, black, red),
-                    optionButton("option", "rosso", {120, 320, 1095, 195}, bold, black, red)
+                    frame("frame", "Colore", {0, 4500, 3000, 735}, bold, Back{black}, Fore{red}),
+                    optionButton("option", "rosso", {120, 320, 1095, 195}, bold, Back{black},
+                                 Fore{red})
                         .in("frame"),
                 },
                 {
@@ -78,15 +81,16 @@ int buildFaultyTable(const QByteArray& fault) {
     Label* wrongType = nullptr;
     CommandButton* button = nullptr;
     std::vector<ControlRow> rows = {
-        commandButton("one", "Uno", {0, 0, 900, 300}, bold, red, button),
+        commandButton("one", "Uno", {0, 0, 900, 300}, bold, Back{red}, button),
     };
     std::vector<const char*> tabOrder{"one"};
     if (fault == "name")
-        rows.push_back(label("one", "Due", {0, 300, 900, 300}, bold, red, NoFlags));
+        rows.push_back(label("one", "Due", {0, 300, 900, 300}, bold, Fore{red}, NoFlags));
     else if (fault == "member")
-        rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, red, wrongType));
+        rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, Back{red}, wrongType));
     else if (fault == "container")
-        rows.push_back(label("two", "Due", {0, 300, 900, 300}, bold, red, NoFlags).in("nowhere"));
+        rows.push_back(
+            label("two", "Due", {0, 300, 900, 300}, bold, Fore{red}, NoFlags).in("nowhere"));
     else if (fault == "tab")
         tabOrder.push_back("one");
     else if (fault == "unknown tab")
@@ -95,13 +99,14 @@ int buildFaultyTable(const QByteArray& fault) {
         rows.push_back(textBox("two", "Due", {0, 300, 900, 300}, bold));
     else if (fault == "labelling")
         rows.push_back(
-            label("two", "Due", {0, 300, 900, 300}, bold, red, NoFlags).labelling("box"));
+            label("two", "Due", {0, 300, 900, 300}, bold, Fore{red}, NoFlags).labelling("box"));
     else if (fault == "label of a button")
-        rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, red).labelling("one"));
+        rows.push_back(
+            commandButton("two", "Due", {0, 300, 900, 300}, bold, Back{red}).labelling("one"));
     else if (fault == "link")
-        rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, red).asLink());
+        rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, Back{red}).asLink());
     else if (fault == "help")
-        rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, red).asHelp());
+        rows.push_back(commandButton("two", "Due", {0, 300, 900, 300}, bold, Back{red}).asHelp());
     buildScreen(form, {rows, {}, tabOrder});
     return 0;
 }

@@ -77,7 +77,7 @@ int endInsideAPump() {
 
 // A screen closed by the window system, not by the program.
 int closeByTheWindowSystem() {
-    platform::Form form(QStringLiteral("prova"), 3000, 2250, qRgb(0, 0, 128));
+    platform::Form form(QStringLiteral("prova"), {3000, 2250}, qRgb(0, 0, 128));
     form.Show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 4;
@@ -362,7 +362,7 @@ void TstServices::anyCloseOfAScreenAsksForTheEnd_data() {
 void TstServices::anyCloseOfAScreenAsksForTheEnd() {
     QFETCH(bool, byTheWindowSystem);
     fixture::FakeServices fake;
-    platform::Form form(QStringLiteral("prova"), 3000, 2250, qRgb(0, 0, 128));
+    platform::Form form(QStringLiteral("prova"), {3000, 2250}, qRgb(0, 0, 128));
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (byTheWindowSystem)
