@@ -73,7 +73,7 @@ bool CobwebSearch::drawStep(canvas::Surface& pic1, canvas::Surface& pic2,
     const double h2 = pic2.ScaleHeight();
     const double y = values_.value();
     q_ = logistic::cobwebLevel(h, y);
-    const double column2 = logistic::cobwebDiagramColumn(values_.r(), w2);
+    const double column2 = logistic::cobwebDiagramColumn(w2, values_.r());
     const double row2 = logistic::valueRow(h2, y);
 
     // Nothing of the step is drawn unless all of it can be.

@@ -3,11 +3,12 @@
 
 #pragma once
 // Where a value lands on a plot: every value-to-pixel rule of the program,
-// one per kind of plot. Rows are measured down from the top edge. They differ
-// in the precision they round in, in what they round and in the band they
-// fill, because each keeps the precision of the values it draws, and a
-// Single rounding of a Double value (or the reverse) moves a point by a pixel
-// where H·v lies near a half.
+// one per kind of plot, each taking the plot's size in pixels (the band's,
+// for bandRow) first and the value last. Rows are measured down from the top
+// edge. They differ in the precision they round in, in what they round and in
+// the band they fill, because each keeps the precision of the values it
+// draws, and a Single rounding of a Double value (or the reverse) moves a
+// point by a pixel where H·v lies near a half.
 //
 // - The bifurcation diagrams (bifurcationRow, bifurcationColumn): the sweep's
 //   values and coefficients are Singles, so H·v and W·c are Single products,
@@ -52,7 +53,7 @@ inline double valueRow(double h, double v) {
 }
 
 // The column of a Double R on the diagram W pixels wide, in Double.
-inline double cobwebDiagramColumn(double r, double w) {
+inline double cobwebDiagramColumn(double w, double r) {
     return numeric::roundHalfEven(r * w / 2.0) - w + 1.0;
 }
 

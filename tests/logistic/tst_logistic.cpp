@@ -61,7 +61,7 @@ double doubleRule(DoubleRule rule, double size, double v) {
     case DoubleRule::valueRow:
         return logistic::valueRow(size, v);
     case DoubleRule::cobwebDiagramColumn:
-        return logistic::cobwebDiagramColumn(v, size);
+        return logistic::cobwebDiagramColumn(size, v);
     case DoubleRule::parabolaColumn:
         return logistic::parabolaColumn(size, v);
     case DoubleRule::parabolaRow:
