@@ -8,6 +8,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 namespace canvas {
 
@@ -21,11 +22,14 @@ inline QPoint twipsToPixels(QPoint twips) {
     return {twipsToPixels(twips.x()), twipsToPixels(twips.y())};
 }
 
-// Each of the four converted on its own, the width and height too, as the
-// screens were laid out.
+inline QSize twipsToPixels(QSize twips) {
+    return {twipsToPixels(twips.width()), twipsToPixels(twips.height())};
+}
+
+// The corner and the size each converted on their own, as the screens were
+// laid out, not the two corners.
 inline QRect twipsToPixels(const QRect& twips) {
-    return {twipsToPixels(twips.x()), twipsToPixels(twips.y()), twipsToPixels(twips.width()),
-            twipsToPixels(twips.height())};
+    return {twipsToPixels(twips.topLeft()), twipsToPixels(twips.size())};
 }
 
 } // namespace canvas

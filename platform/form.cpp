@@ -72,14 +72,12 @@ private:
 };
 
 Form::Form(const QString& caption, QSize clientTwips, QRgb backColor)
-    : QWidget(nullptr, target::screenFlags()) {
+    : QWidget(nullptr, target::screenFlags()), size_(canvas::twipsToPixels(clientTwips)) {
     setWindowTitle(caption);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(backColor));
     setPalette(p);
     setAutoFillBackground(true);
-    size_ = QSize(canvas::twipsToPixels(clientTwips.width()),
-                  canvas::twipsToPixels(clientTwips.height()));
     resize(size_);
     setMouseTracking(true);
     inputGate_ = std::make_unique<InputGate>(*this);

@@ -55,7 +55,7 @@ private:
     class InputGate;
 
     // The client size of the layout, which the screen has whenever it is shown.
-    QSize size_;
+    const QSize size_;
     bool placed_ = false;
     std::unique_ptr<InputGate> inputGate_;
     Announcer announcer_{*this};
