@@ -15,7 +15,6 @@
 #include <QtGlobal>
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 namespace platform {
