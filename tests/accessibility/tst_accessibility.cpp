@@ -283,7 +283,7 @@ void TstAccessibility::tree() {
 
     for (auto& [path, seen] : expected)
         if (seen.name == QLatin1String("*"))
-            seen.name = form.findChild<QLabel*>(path)->text();
+            seen.name = fixture::control<QLabel>(form, qPrintable(path))->text();
     Tree tree;
     walk(window, QString(), tree);
     for (const auto& [path, seen] : tree) {
@@ -433,7 +433,7 @@ void TstAccessibility::plotsByKeys() {
     QCOMPARE(press.at(0).toInt(), 1);
     QCOMPARE(press.at(2).toFloat(), static_cast<float>(at.x()));
     QCOMPARE(press.at(3).toFloat(), static_cast<float>(at.y()));
-    QCOMPARE(form.findChild<platform::Label*>(label)->Caption(), caption);
+    QCOMPARE(fixture::control<platform::Label>(form, qPrintable(label))->Caption(), caption);
     if (!handed.isEmpty()) {
         QCOMPARE(program.attrattoriUi().Text1->text(), handed);
         QCOMPARE(program.oscillaUi().txtR->text(), handed);
@@ -470,13 +470,14 @@ void TstAccessibility::helpTextIsTheScreensDescription() {
     QWidget& form = program.screen(screen);
     QStringList captions;
     for (const QString& name : labels)
-        captions << form.findChild<QLabel*>(name)->text();
+        captions << fixture::control<QLabel>(form, qPrintable(name))->text();
     const QString described = accessible(&form)->text(QAccessible::Description);
     QCOMPARE(described, captions.join(QLatin1Char(' ')));
     QVERIFY2(described.startsWith(opening) && described.endsWith(ending), qPrintable(described));
     // The labels stay in the tree for a review of the screen.
     for (const QString& name : labels)
-        QVERIFY(accessible(&form)->indexOfChild(accessible(form.findChild<QLabel*>(name))) >= 0);
+        QVERIFY(accessible(&form)->indexOfChild(
+                    accessible(fixture::control<QLabel>(form, qPrintable(name)))) >= 0);
 }
 
 void TstAccessibility::textBoxesAreLabelled_data() {
@@ -499,8 +500,10 @@ void TstAccessibility::textBoxesAreLabelled() {
     QFETCH(QString, label);
     Program program;
     QWidget& form = program.screen(screen);
-    QAccessibleInterface* boxInterface = accessible(form.findChild<QWidget*>(box));
-    QAccessibleInterface* labelInterface = accessible(form.findChild<QWidget*>(label));
+    QAccessibleInterface* boxInterface =
+        accessible(fixture::control<QWidget>(form, qPrintable(box)));
+    QAccessibleInterface* labelInterface =
+        accessible(fixture::control<QWidget>(form, qPrintable(label)));
     // In Qt's words: the label is the box's Label, the box is Labelled by it.
     const auto labels = boxInterface->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
@@ -711,7 +714,8 @@ void TstAccessibility::descriptions() {
                           : QLocale(QLocale::English, QLocale::UnitedStates));
     QWidget& form = program.screen(screen);
     lesson(program);
-    QCOMPARE(program.seen.isEmpty() ? description(form.findChild<QWidget*>(plot)) : program.seen,
+    QCOMPARE(program.seen.isEmpty() ? description(fixture::control<QWidget>(form, qPrintable(plot)))
+                                    : program.seen,
              expected);
 }
 
@@ -881,7 +885,7 @@ void TstAccessibility::focusedPlotOrOptionIsRinged() {
     QWidget& form = program.screen(screen);
     static_cast<platform::Form&>(form).Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* focusable = form.findChild<QWidget*>(control);
+    auto* focusable = fixture::control<QWidget>(form, qPrintable(control));
     const bool plot = qobject_cast<platform::PictureBox*>(focusable) != nullptr;
     // The control that had the focus loses its own ring.
     QWidget* previous = QApplication::focusWidget();
