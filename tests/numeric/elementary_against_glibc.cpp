@@ -21,7 +21,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #if defined(__GLIBC__)
@@ -83,14 +82,10 @@ int main(int argc, char** argv) {
     std::printf("not glibc: nothing to compare with\n");
     return 77;
 #endif
-    long samples = 1000000;
-    if (argc > 1) {
-        char* end = nullptr;
-        samples = std::strtol(argv[1], &end, 10);
-        if (end == argv[1] || *end != '\0' || samples < 0) {
-            std::printf("usage: elementary_against_glibc [SAMPLES]\n");
-            return 2;
-        }
+    const long samples = numeric_tests::samplesArgument(argc, argv, 1000000);
+    if (samples < 0) {
+        std::printf("usage: elementary_against_glibc [SAMPLES]\n");
+        return 2;
     }
     exhaustive();
     std::printf("exhaustive: exp at 63 points, log 2, atan 1: %d differ\n", failures);

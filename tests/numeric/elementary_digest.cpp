@@ -18,7 +18,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -31,14 +30,10 @@ struct Digest {
 } // namespace
 
 int main(int argc, char** argv) {
-    long samples = 1000000;
-    if (argc > 1) {
-        char* end = nullptr;
-        samples = std::strtol(argv[1], &end, 10);
-        if (end == argv[1] || *end != '\0' || samples < 0) {
-            std::printf("usage: elementary_digest [SAMPLES]\n");
-            return 2;
-        }
+    const long samples = numeric_tests::samplesArgument(argc, argv, 1000000);
+    if (samples < 0) {
+        std::printf("usage: elementary_digest [SAMPLES]\n");
+        return 2;
     }
     Digest orbitArctangent{"orbit-atan"}, orbitSine{"orbit-sin"}, arctangent{"atan"}, sine{"sin"},
         exponential{"exp"}, logarithm{"log"}, fma{"fma"};

@@ -5,10 +5,12 @@
 // The fixed sample the elementary functions are checked on: xorshift64, so a
 // failure can be run again, with every draw a statement of its own (the
 // order in which a compiler evaluates the arguments of one call differs
-// between targets, and the sample must not). No Qt.
+// between targets, and the sample must not), and its size from the command
+// line. No Qt.
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace numeric_tests {
 
@@ -65,6 +67,16 @@ inline Arguments draw(Sample& s) {
     a.q = s.spread(-30, 60);
     a.c = (s.below(2) == 0) ? -(a.p * a.q) * (1 + 0x1p-50) : s.withSign(s.spread(-50, 100));
     return a;
+}
+
+// The number of samples its programs take: their one argument, or fallback
+// without one; −1 when the argument is no count.
+inline long samplesArgument(int argc, char** argv, long fallback) {
+    if (argc <= 1)
+        return fallback;
+    char* end = nullptr;
+    const long samples = std::strtol(argv[1], &end, 10);
+    return end == argv[1] || *end != '\0' || samples < 0 ? -1 : samples;
 }
 
 } // namespace numeric_tests
