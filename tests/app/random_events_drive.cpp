@@ -11,6 +11,7 @@
 #include "random_events_screens.h"
 #include "running_program.h"
 #include "site.h"
+#include "window_input.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -449,16 +450,10 @@ private:
                          .arg(screenName(view.id),
                               throughWindow ? QStringLiteral(", through its window") : QString()));
             if (throughWindow) {
-                const QPointF inWindow = w->mapTo(view.form, QPointF(at));
-                const QPointF global = view.form->mapToGlobal(inWindow);
+                const fixture::WindowPoint point = fixture::windowPoint(w, at);
                 for (const QEvent::Type type :
-                     {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                    const Qt::MouseButtons held =
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::MouseButtons();
-                    QMouseEvent event(type, inWindow, inWindow, global, Qt::LeftButton, held,
-                                      Qt::NoModifier);
-                    QCoreApplication::sendEvent(window, &event);
-                }
+                     {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                    fixture::sendLeftButton(point, type);
             } else {
                 QTest::mouseClick(w, Qt::LeftButton, {}, at);
             }

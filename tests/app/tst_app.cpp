@@ -12,10 +12,10 @@
 #include "screen_registry.h"
 #include "services.h"
 #include "site.h"
+#include "window_input.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QScreen>
@@ -67,24 +67,15 @@ constexpr ActingButton actingButtons[] = {
 // Input as the window system hands it over: queued for the window of the
 // screen it was meant for, and read only when the event loop next runs,
 // whatever became of that screen meanwhile. Each event is made when it is
-// read, as Qt makes those of the window system: Qt 6.4's mouse events share
-// their point with the device, so one made in advance would be changed by
-// the next.
+// read, as Qt makes those of the window system.
 template <typename Deliver> void queueFor(QWidget& screen, Deliver deliver) {
     QWindow* window = screen.windowHandle();
     QMetaObject::invokeMethod(
         window, [window, deliver] { deliver(window); }, Qt::QueuedConnection);
 }
 void queueMouse(QWidget* control, QEvent::Type type) {
-    QWidget& screen = *control->window();
-    const QPointF at = control->mapTo(&screen, QPointF(control->rect().center()));
-    const QPointF global = screen.mapToGlobal(at);
-    const Qt::MouseButtons held =
-        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::MouseButtons();
-    queueFor(screen, [=](QWindow* window) {
-        QMouseEvent event(type, at, at, global, Qt::LeftButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &event);
-    });
+    const fixture::WindowPoint point = fixture::windowPoint(control, control->rect().center());
+    queueFor(*control->window(), [=](QWindow*) { fixture::sendLeftButton(point, type); });
 }
 void queueClick(QWidget* control) {
     queueMouse(control, QEvent::MouseButtonPress);
