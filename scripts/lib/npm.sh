@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Autori di Attrattori
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced by scripts/test and bench/browser: the npm packages of a folder,
+# Sourced by scripts/test: the npm packages of a folder,
 # exactly as its committed package-lock.json pins them (each checked against
 # the lock's hash), installed again only when the lock changed. Their install
 # scripts never run: the packages used need none, and a dependency's script
