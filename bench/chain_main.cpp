@@ -9,11 +9,12 @@
 
 #include "chain.h"
 #include "processor.h"
+#include "whole_number.h"
 
-#include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <locale>
+#include <optional>
 #include <string>
 
 int main(int argc, char* argv[]) {
@@ -25,14 +26,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     if (argc == 2) {
-        char* end = nullptr;
-        const long asked = std::strtol(argv[1], &end, 10);
-        if (end == argv[1] || *end != '\0' || asked < 1 || asked > mostRuns) {
+        const std::optional<int> asked = bench::wholeNumber(argv[1]);
+        if (!asked || *asked < 1 || *asked > mostRuns) {
             std::cerr << "attrattori-chain: RUNS must be a whole number from 1 to " << mostRuns
                       << '\n';
             return 2;
         }
-        runs = static_cast<int>(asked);
+        runs = *asked;
     }
     std::cout.imbue(std::locale::classic());
     for (const std::string& line : bench::processorLines())

@@ -19,6 +19,7 @@
 #include "chain.h"
 #include "plot_boxes.h"
 #include "processor.h"
+#include "whole_number.h"
 
 #include <QApplication>
 #include <QImage>
@@ -34,7 +35,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -261,17 +261,6 @@ int failed(const char* message, int status = 1) {
     return status;
 }
 
-// A whole number written in full, or nothing.
-std::optional<int> wholeNumber(const char* text) {
-    char* end = nullptr;
-    constexpr int decimal = 10;
-    constexpr long limit = 1 << 20;
-    const long value = std::strtol(text, &end, decimal);
-    if (end == text || *end != '\0' || value < -limit || value > limit)
-        return std::nullopt;
-    return static_cast<int>(value);
-}
-
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
@@ -284,9 +273,9 @@ int main(int argc, char* argv[]) {
     if (argc < 3 || argc > 4) {
         return failed("usage: attrattori-press-to-pixels BUTTON_DX BUTTON_DY [PRESSES]\n", 2);
     }
-    const std::optional<int> dx = wholeNumber(argv[1]);
-    const std::optional<int> dy = wholeNumber(argv[2]);
-    const std::optional<int> presses = argc == 4 ? wholeNumber(argv[3]) : defaultPresses;
+    const std::optional<int> dx = bench::wholeNumber(argv[1]);
+    const std::optional<int> dy = bench::wholeNumber(argv[2]);
+    const std::optional<int> presses = argc == 4 ? bench::wholeNumber(argv[3]) : defaultPresses;
     if (!dx || !dy || !presses || *presses < 1)
         return failed("press-to-pixels: BUTTON_DX and BUTTON_DY must be whole numbers, PRESSES "
                       "a positive one\n",
