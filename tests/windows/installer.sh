@@ -19,6 +19,7 @@ site_url="$3"
 work="$4"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 source "$root/scripts/lib/xvfb.sh"
+source "$root/tests/windows/wine_prefix.sh"
 
 name=windows_installer
 fail() {
@@ -42,15 +43,9 @@ trap cleanup EXIT
 xvfb_start "$name" 2560x1600x24
 export DISPLAY=":$xvfb_display"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEARCH=win64
-# No offer to download Wine's .NET and HTML engines into the fresh prefix,
-# and no copy of the Start-menu entries in the Linux desktop's menus of the
-# user who runs the test.
-export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 started=$SECONDS
 
-wineboot --init >/dev/null 2>&1
-wineserver --wait
+wine_prefix_fresh "$work/prefix"
 # The desktop's URL handler: Wine hands an address to the first of these
 # programs, here one that writes it down.
 # shellcheck disable=SC2016 # "$1" is the recording program's own argument

@@ -8,12 +8,8 @@
 set -euo pipefail
 dir="$1"
 jobs="$2"
-export WINEPREFIX="$dir/wine-prefix"
-export WINEDEBUG=-all WINEARCH=win64
-export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
+source "$(dirname "$0")/wine_prefix.sh"
 unset DISPLAY WAYLAND_DISPLAY
-rm -rf "$WINEPREFIX"
 trap 'wineserver -k 2>/dev/null || true' EXIT
-wineboot --init >/dev/null 2>&1
-wineserver --wait
+wine_prefix_fresh "$dir/wine-prefix"
 ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs"

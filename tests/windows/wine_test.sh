@@ -20,9 +20,9 @@ while IFS='=' read -r name _; do
   QT_*) export "WINE$name=${!name}" ;;
   esac
 done < <(env)
+source "$(dirname "$0")/wine_prefix.sh"
 export WINEDEBUG="${WINEDEBUG:--all}"
-# No copy of a program's menu entries or file types in the Linux desktop.
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree=;mshtml=;winemenubuilder.exe=d}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-$wine_dll_overrides}"
 
 if [ "${ATTRATTORI_QT_TEST_REPORT:-}" != 1 ]; then
   exec wine "$program" "$@"
