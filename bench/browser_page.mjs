@@ -24,7 +24,7 @@ import { readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
 import { gzipSync } from 'node:zlib';
-import { launchChromium } from '../tests/browser/chromium.mjs';
+import { launchChromium, poll, sleep } from '../tests/browser/chromium.mjs';
 import { servePage } from '../tests/browser/page_server.mjs';
 import { decodePng, locate, readPng } from '../tests/browser/screen_pixels.mjs';
 import { attractor } from '../tests/browser/screens.mjs';
@@ -33,7 +33,6 @@ const [pageFolder, docsFolder, chainProgram, loadsText, pressesText] = process.a
 const loads = Number(loadsText);
 const presses = Number(pressesText);
 const warmUpPresses = 3;
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const median = (values) => {
     const sorted = [...values].sort((x, y) => x - y);
     const middle = Math.floor(sorted.length / 2);
@@ -140,12 +139,11 @@ async function diagramAgainstChain(origin) {
             if (time) handlerTimes.push(Number(time[1]) / 1e3);
         });
         await page.goto(`${origin}/`, { waitUntil: 'load' });
-        let found = null;
-        const end = Date.now() + 60000;
-        while (!found && Date.now() < end) {
-            found = locate(decodePng(Buffer.from(await page.screenshot({ type: 'png' }))), picture, attractor.fixed);
-            if (!found) await sleep(100);
-        }
+        const { result: found } = await poll(
+            60,
+            async () => decodePng(Buffer.from(await page.screenshot({ type: 'png' }))),
+            (image) => locate(image, picture, attractor.fixed),
+        );
         if (!found) throw new Error('the start screen did not show within 60 s');
         const button = { x: found.x + attractor.Command1.x, y: found.y + attractor.Command1.y };
         const press = async () => {

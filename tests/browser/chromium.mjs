@@ -9,7 +9,7 @@ import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 // ATTRATTORI_CHROMIUM, or the first Chromium on PATH; null when there is none.
-export function findChromium() {
+function findChromium() {
     if (process.env.ATTRATTORI_CHROMIUM) return process.env.ATTRATTORI_CHROMIUM;
     for (const folder of (process.env.PATH ?? '').split(path.delimiter)) {
         for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
@@ -27,7 +27,7 @@ export function findChromium() {
 
 // The viewport is larger than the largest screen, at one device pixel per
 // CSS pixel, as on a classroom PC.
-export const viewport = { width: 1024, height: 768, deviceScaleFactor: 1 };
+const viewport = { width: 1024, height: 768, deviceScaleFactor: 1 };
 
 export async function launchChromium() {
     const executablePath = findChromium();
@@ -73,4 +73,19 @@ export async function watchConsole(page) {
     await session.send('Runtime.enable');
     await session.send('Log.enable');
     return { lines, faults };
+}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Takes pictures of the page with take, every 100 ms, until test(image) gives
+// a result, for at most seconds: { result, image }, the last picture with
+// what test made of it (null when the time ran out).
+export async function poll(seconds, take, test) {
+    const end = Date.now() + seconds * 1000;
+    for (;;) {
+        const image = await take();
+        const result = test(image);
+        if (result || Date.now() > end) return { result: result || null, image };
+        await sleep(100);
+    }
 }

@@ -13,7 +13,7 @@
 
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { launchChromium, watchConsole } from './chromium.mjs';
+import { launchChromium, poll, sleep, watchConsole } from './chromium.mjs';
 import { servePage } from './page_server.mjs';
 import { crop, decodePng, differences, locate, readPng, writeComparison, writePng } from './screen_pixels.mjs';
 import * as screens from './screens.mjs';
@@ -27,7 +27,6 @@ mkdirSync(outputFolder, { recursive: true });
 
 const started = Date.now();
 const say = (text) => console.log(`${((Date.now() - started) / 1000).toFixed(1).padStart(6)} s  ${text}`);
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 class Failure extends Error {}
 function check(condition, text) {
@@ -52,17 +51,10 @@ async function shot(clip) {
 // Polls the page (or what take returns) until test(image) holds, for at most
 // seconds.
 async function waitFor(seconds, text, test, take = shot) {
-    const end = Date.now() + seconds * 1000;
-    for (;;) {
-        const image = await take();
-        const result = test(image);
-        if (result) return result;
-        if (Date.now() > end) {
-            writePng(path.join(outputFolder, 'timeout.png'), image);
-            throw new Failure(`${text}: not within ${seconds} s (what it showed is in timeout.png)`);
-        }
-        await sleep(100);
-    }
+    const { result, image } = await poll(seconds, take, test);
+    if (result) return result;
+    writePng(path.join(outputFolder, 'timeout.png'), image);
+    throw new Failure(`${text}: not within ${seconds} s (what it showed is in timeout.png)`);
 }
 
 // A screen as the page shows it: found by its fixed part, then used by its
