@@ -7,6 +7,8 @@
 #   attrattori_qt_wasm CACHE JOBS   builds it if need be; prints nothing else
 #   attrattori_emsdk CACHE          the emscripten environment of the build
 
+source "$(dirname "${BASH_SOURCE[0]}")/debian_qt_source.sh"
+
 attrattori_qt_wasm_version=6.4.2
 attrattori_qt_wasm_source=qt6-base=6.4.2+dfsg-10
 
@@ -46,27 +48,6 @@ attrattori_qt_wasm_recipe() {
   } | sha256sum | cut -d' ' -f1
 }
 
-# Debian's source package of Qt through a private apt configuration in the
-# work folder: one deb-src entry for the suite the machine runs, with its own
-# package lists, so that nothing under /etc/apt changes.
-attrattori_qt_wasm_fetch_source() {
-  local work="$1"
-  local codename
-  codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")"
-  mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/source"
-  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $codename main" \
-    >"$work/apt/sources.list"
-  local apt=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
-    -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache" -o APT::Sandbox::User="$(id -un)")
-  apt-get "${apt[@]}" -qq update
-  # apt checks the files against the signed index; dpkg-source checks their
-  # sums again as it unpacks (the uploader's own signature needs keys of
-  # Debian's developers, which the machine need not have).
-  (cd "$work/source" && apt-get "${apt[@]}" -qq source --download-only "$attrattori_qt_wasm_source" &&
-    dpkg-source -x ./*.dsc qtbase >"$work/source.log" 2>&1) ||
-    { tail -n 20 "$work/source.log" >&2; return 1; }
-}
-
 attrattori_qt_wasm() {
   local cache="$1" jobs="$2"
   local prefix="$cache/qt-wasm-$attrattori_qt_wasm_version"
@@ -80,7 +61,10 @@ attrattori_qt_wasm() {
   local work="$cache/qt-wasm-work"
   rm -rf "$work" "$prefix"
   mkdir -p "$work/build"
-  attrattori_qt_wasm_fetch_source "$work"
+  local codename
+  codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")"
+  attrattori_debian_source "$work" "$codename" "$attrattori_qt_wasm_source" qtbase ||
+    { tail -n 20 "$work/source.log" >&2; return 1; }
   (cd "$work/build" &&
     "$work/source/qtbase/configure" -prefix "$prefix" "${attrattori_qt_wasm_configure[@]}" >"$work/configure.log" 2>&1 ||
     { tail -n 40 "$work/configure.log" >&2; exit 1; })

@@ -8,14 +8,13 @@
 #       sets windows_qt_prefix to a finished Windows Qt, building it first
 #       when the cache holds none of this configuration; ends the script
 #       with a message prefixed by NAME on failure
-# The cache is ${ATTRATTORI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/attrattori}.
-# A build uses ATTRATTORI_QT_JOBS compilers (default: ATTRATTORI_JOBS, else
-# every core).
+# The cache is attrattori_cache (debian_qt_source.sh). A build uses
+# ATTRATTORI_QT_JOBS compilers (default: ATTRATTORI_JOBS, else every core).
 #
-# The source comes through apt with a configuration of its own: a deb-src
-# entry for Debian's bookworm, package lists and downloads in a temporary
-# folder, so the machine's apt sources and lists stay as they were. apt
-# checks what it downloads against Debian's signed index.
+# The source is bookworm's, fetched by attrattori_debian_source into a
+# temporary folder, so the machine's apt sources and lists stay as they were.
+
+source "$(dirname "${BASH_SOURCE[0]}")/debian_qt_source.sh"
 
 # One static, size-optimised Qt for both the installer and the Windows tests:
 # Qt Test and the bundled FreeType (for the offscreen platform of the tests)
@@ -35,35 +34,34 @@ windows_qt_base_options=(
 )
 
 windows_qt_ensure() {
-  local name="$1" root cache stamp wanted
-  root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-  cache="${ATTRATTORI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/attrattori}"
-  windows_qt_prefix="$cache/qt-mingw-$windows_qt_version"
+  local name="$1" stamp base_version wanted
+  windows_qt_prefix="$attrattori_cache/qt-mingw-$windows_qt_version"
   stamp="$windows_qt_prefix/attrattori-built"
+  base_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
   # The configuration the cache was built with; any change builds again.
-  wanted="$(printf '%s\n' "${windows_qt_base_options[@]}" "$(dpkg-query -W -f='${Version}' qt6-base-dev)" |
-    sha256sum | cut -d' ' -f1)"
+  wanted="$(printf '%s\n' "${windows_qt_base_options[@]}" "$base_version" | sha256sum | cut -d' ' -f1)"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
     return 0
   fi
   # One build at a time: a second command started meanwhile waits for it,
   # then finds it done.
   local lock
-  mkdir -p "$cache"
-  exec {lock}>"$cache/qt-mingw-$windows_qt_version.lock"
+  mkdir -p "$attrattori_cache"
+  exec {lock}>"$attrattori_cache/qt-mingw-$windows_qt_version.lock"
   flock "$lock"
   if ! [ -f "$stamp" ] || [ "$(cat "$stamp")" != "$wanted" ]; then
-    windows_qt_build "$name" "$root" "$cache" "$wanted"
+    windows_qt_build "$name" "$base_version" "$stamp" "$wanted"
   fi
   exec {lock}>&-
 }
 
+# Builds the prefix from the source of the machine's Qt, BASE_VERSION, and
+# writes WANTED into STAMP when it is done.
 windows_qt_build() {
-  local name="$1" root="$2" cache="$3" wanted="$4"
+  local name="$1" base_version="$2" stamp="$3" wanted="$4"
   local jobs="${ATTRATTORI_QT_JOBS:-${ATTRATTORI_JOBS:-$(nproc)}}" work
-  local toolchain="$root/packaging/windows/mingw-w64.cmake"
-  local base_version src
-  base_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+  local toolchain
+  toolchain="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/packaging/windows/mingw-w64.cmake"
   case "$base_version" in
   "$windows_qt_version"+*) ;;
   *)
@@ -72,14 +70,14 @@ windows_qt_build() {
     ;;
   esac
   echo "$name: building Qt $windows_qt_version for Windows into $windows_qt_prefix (once; $jobs jobs)"
-  mkdir -p "$cache"
-  work="$(mktemp -d "$cache/qt-build.XXXXXX")"
+  work="$(mktemp -d "$attrattori_cache/qt-build.XXXXXX")"
   # shellcheck disable=SC2064 # the folder is fixed now
   trap "rm -rf '$work'" EXIT
   rm -rf "$windows_qt_prefix"
 
-  windows_qt_fetch_source "$name" "$work" "qt6-base=$base_version"
-  src="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')"
+  attrattori_debian_source "$work" bookworm "qt6-base=$base_version" qtbase ||
+    windows_qt_fail "$name" "$work/source.log"
+  local src="$work/source/qtbase"
   mkdir -p "$work/base"
   (cd "$work/base" && "$src/configure" -prefix "$windows_qt_prefix" "${windows_qt_base_options[@]}" \
     -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -87,7 +85,7 @@ windows_qt_build() {
     windows_qt_fail "$name" "$work/base-configure.log"
   (cmake --build "$work/base" --parallel "$jobs" && cmake --install "$work/base") >"$work/base-build.log" 2>&1 ||
     windows_qt_fail "$name" "$work/base-build.log"
-  echo "$wanted" >"$windows_qt_prefix/attrattori-built"
+  echo "$wanted" >"$stamp"
   rm -rf "$work"
   trap - EXIT
 }
@@ -96,29 +94,6 @@ windows_qt_fail() {
   echo "$1: the Windows Qt did not build; the end of $2:" >&2
   tail -n 40 "$2" >&2
   exit 1
-}
-
-# apt-get source with a private configuration: only a bookworm deb-src entry,
-# lists and downloads under WORK. Nothing under /etc/apt or /var/lib/apt changes.
-windows_qt_fetch_source() {
-  local name="$1" work="$2"
-  shift 2
-  local apt="$work/apt"
-  mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/archives/partial" "$work/src"
-  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
-    >"$apt/sources.list"
-  local options=(
-    -o Dir::Etc::SourceList="$apt/sources.list"
-    -o Dir::Etc::SourceParts="$apt/sources.list.d"
-    -o Dir::State::Lists="$apt/lists"
-    -o Dir::Cache="$apt"
-    -o Dir::Cache::Archives="$apt/archives"
-    -o Debug::NoLocking=1
-    -o APT::Sandbox::User="$(id -un)"
-  )
-  (apt-get "${options[@]}" update -qq &&
-    cd "$work/src" && apt-get "${options[@]}" source -qq "$@") >"$work/source.log" 2>&1 ||
-    windows_qt_fail "$name" "$work/source.log"
 }
 
 # Configures a Windows build of the program in DIR with that Qt and the
