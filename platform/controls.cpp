@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextOption>
 
 #include <algorithm>
@@ -280,6 +281,9 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& text, QRgb ba
 void MultiLineTextBox::setText(const QString& text) {
     setPlainText(linesThatFit(textThatFits(text, 0, 0), lineBreakLimit));
     moveCursor(QTextCursor::Start);
+    // Shown from its first line: Qt keeps the view's line from before, and
+    // with the cursor already at the start, moving it there scrolls nothing.
+    verticalScrollBar()->setValue(0);
 }
 
 qsizetype MultiLineTextBox::length() const {
