@@ -151,6 +151,7 @@ private slots:
     void descriptionsForgetADrawingGoneWithTheScreen();
     void announcements_data();
     void announcements();
+    void announcementsReadLateKeepTheirWords();
     void messageBoxIsAnAlert();
     void focusedPlotOrOptionIsRinged_data();
     void focusedPlotOrOptionIsRinged();
@@ -820,6 +821,36 @@ void TstAccessibility::announcements() {
     QCOMPARE(heard, expected);
 }
 
+// Orca reads a notification's words when it comes to the event, which may
+// be after the next words are out: "Riprendi", then the search's end, then
+// "Stop", read only once all three are sent, are still three texts, from
+// three objects (Orca drops a waiting "shown" of an object shown again).
+void TstAccessibility::announcementsReadLateKeepTheirWords() {
+    if (!QAccessible::isActive())
+        QSKIP("Qt's accessibility is not active here (offscreen): run by accessibility_events");
+    Program program;
+    program.attrattoriUi().Text1->setText("3,2");
+    program.attrattori().Pic1_MouseDown(1, 0, 100, 50);
+    recorded().clear();
+    program.search(12);
+    std::vector<QObject*> shown;
+    for (const Recorded& e : recorded())
+        if (e.type == QAccessible::ObjectShow && qobject_cast<platform::Notice*>(e.object))
+            shown.push_back(e.object);
+    QVERIFY(shown.size() >= 3);
+    const std::vector<QObject*> last(shown.end() - 3, shown.end());
+    QStringList read;
+    for (QObject* notice : last)
+        read << accessible(notice)->text(QAccessible::Name);
+    QCOMPARE(read,
+             (QStringList{"Riprendi", "Ricerca fermata al passo 12: 0,5130; nessun ciclo trovato",
+                          "Stop"}));
+    QVERIFY(last[0] != last[1] && last[1] != last[2] && last[0] != last[2]);
+    QAccessibleInterface* notice = accessible(last[0]);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->parent()->object(), &program.attrattori());
+}
+
 void TstAccessibility::descriptionsForgetADrawingGoneWithTheScreen() {
     Program program;
     frmAttrattori& attrattori = program.attrattori();
@@ -1003,7 +1034,7 @@ void TstAccessibility::diagramsTellOnceWhenDone() {
         QSKIP("Qt's accessibility is not active here (offscreen): run by accessibility_events");
     Program program;
     const auto announced = [](const Recorded& e) {
-        return qobject_cast<platform::Announcer*>(e.object) != nullptr &&
+        return qobject_cast<platform::Notice*>(e.object) != nullptr &&
                e.type == QAccessible::ObjectShow;
     };
     const auto only = [&](QObject* plot) {
