@@ -135,8 +135,11 @@ def main():
         step("to the trace, its cursor to height 0,50",
              ["shift+Tab", "shift+Tab", "End"] + ["Page_Down"] * 18 + ["Down"] * 4,
              r"^punto di partenza 0,50, altezza 0,50$")
-        step("the marker placed", ["Return"],
-             r"^notifica altezza 0,50; 2 tracce, l'ultima per R = 3,57, valori da", 30)
+        # Two texts 3 ms apart: the trace the press draws, then the marker.
+        step("the trace drawn by the press", ["Return"],
+             r"^notifica 2 tracce, l'ultima per R = 3,57, valori da", 30)
+        step("the marker placed", [],
+             r"^notifica altezza 0,50; 2 tracce, l'ultima per R = 3,57, valori da")
         step("Effetto farfalla", ["Tab"] * 5 + ["space"], r"Effetto farfalla - dal sito")
         step("VAI", ["Tab", "Tab", "space"], r"^notifica 1 orbita: rosso da 0,123\.$")
         step("a second start point", ["Tab", "Tab", "Tab", "ctrl+a", "type:0,1231"], r"^1$")
