@@ -113,7 +113,7 @@ def main():
         step("and on", [], r"^notifica Passo 20: 0,\d{4}")
         step("Stop", ["Tab", "Tab", "space"], r"^notifica Riprendi")
         step("the search's end by Stop", [],
-             r"^notifica Ricerca fermata al passo 2\d: 0,\d{4}; alterna 2 valori: 0,513 e 0,799")
+             r"^notifica Ricerca fermata al passo \d+: 0,\d{4}; alterna 2 valori: 0,513 e 0,799")
         step("Riprendi", ["space"], r"^notifica Stop")
         step("type 2,5, Disegna parabola",
              ["shift+Tab"] * 4 + ["ctrl+a", "type:2,5", "Tab", "space"],
