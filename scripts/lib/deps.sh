@@ -6,12 +6,21 @@
 # when not root.
 #   attrattori_install_missing PACKAGE...
 
-# To build the program and run it: compiler, build tools, Qt, and the fonts
-# and locales its screens are drawn with.
+# To build the program and run it: compiler, build tools, Qt, MPFR and GMP
+# (the elementary functions), and the fonts and locales its screens are
+# drawn with.
 attrattori_build_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libmpfr-dev libgmp-dev
   fonts-liberation fonts-dejavu-core locales
+)
+
+# What builds GMP and MPFR for Windows and the browser from Debian's source
+# of the machine's libgmp-dev and libmpfr-dev (scripts/lib/gmp_mpfr.sh):
+# dpkg-source, and the autotools that regenerate their build files as
+# Debian's own builds do. The versions must be the build packages'.
+attrattori_gmp_mpfr_source_packages=(
+  libmpfr-dev libgmp-dev dpkg-dev m4 autoconf automake libtool
 )
 
 # What the test suite needs on top: the validators of the menu entry and of
@@ -34,24 +43,25 @@ attrattori_test_packages=(
   # the browser with those targets' own compilers and C libraries, and run
   # under Wine and node (tests/targets/).
   g++-mingw-w64-x86-64-posix wine wine64 emscripten nodejs
+  "${attrattori_gmp_mpfr_source_packages[@]}"
 )
 
 # For the page (scripts/web): emscripten, the host Qt whose tools the
-# WebAssembly Qt reuses, what unpacks and builds Debian's Qt source, the
-# subsetter that cuts the fonts, and zip for the archive.
+# WebAssembly Qt reuses, what unpacks and builds Debian's Qt, GMP and MPFR
+# sources, the subsetter that cuts the fonts, and zip for the archive.
 attrattori_web_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools
-  emscripten dpkg-dev xz-utils
+  emscripten dpkg-dev xz-utils "${attrattori_gmp_mpfr_source_packages[@]}"
   fonts-liberation fonts-dejavu-core python3-fonttools zip
 )
 
 # To build the Windows installer (scripts/windows) and to test it under Wine:
 # the cross-compiler with POSIX threads, Wine with its 64-bit loader and
-# NSIS. Qt for Windows is built from Debian's source, which dpkg-dev unpacks
-# (scripts/lib/windows_qt.sh).
+# NSIS. Qt, GMP and MPFR for Windows are built from Debian's source, which
+# dpkg-dev unpacks (scripts/lib/windows_qt.sh, gmp_mpfr.sh).
 attrattori_windows_packages=(
-  g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev
+  g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev "${attrattori_gmp_mpfr_source_packages[@]}"
 )
 # The Windows tests take their screenshots and compare them with ImageMagick.
 attrattori_windows_test_packages=(imagemagick)

@@ -15,6 +15,7 @@
 # temporary folder, so the machine's apt sources and lists stay as they were.
 
 source "$(dirname "${BASH_SOURCE[0]}")/debian_qt_source.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/gmp_mpfr.sh"
 
 # One static, size-optimised Qt for both the installer and the Windows tests:
 # Qt Test and the bundled FreeType (for the offscreen platform of the tests)
@@ -96,14 +97,16 @@ windows_qt_fail() {
   exit 1
 }
 
-# Configures a Windows build of the program in DIR with that Qt and the
-# repository's toolchain file; the options that follow go to CMake.
+# Configures a Windows build of the program in DIR with that Qt, the Windows
+# GMP and MPFR (built first if the cache has none) and the repository's
+# toolchain file; the options that follow go to CMake.
 #   windows_configure ROOT DIR [CMAKE_OPTION...]
 windows_configure() {
   local root="$1" dir="$2"
   shift 2
+  gmp_mpfr_ensure windows windows
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/packaging/windows/mingw-w64.cmake" \
-    -DATTRATTORI_WINDOWS_QT="$windows_qt_prefix" \
+    -DATTRATTORI_WINDOWS_QT="$windows_qt_prefix" -DATTRATTORI_GMP_MPFR="$gmp_mpfr_prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@" >/dev/null
 }

@@ -2,16 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Prints one digest per function of its values over a fixed sample: the
-// arctangent and sine of the orbit's own arguments, each function over its
-// whole range, and the fused multiply-add where the product nearly cancels
-// the addend. The same source built for Windows and for the browser must
-// print the same lines as on Linux (tests/targets/), so that the functions
+// arctangent and sine of the orbit's own arguments, and each function over
+// its whole range. The same source built for Windows and for the browser
+// must print the same lines as on Linux (tests/targets/), so that the functions
 // are held equal on every target beyond the orbits of orbit_values.
 // Usage: elementary_digest [SAMPLES] (default 1000000). No Qt.
 
 #include "double_bits.h"
 #include "elementary.h"
-#include "fused_multiply_add.h"
 #include "sample.h"
 
 #include <cinttypes>
@@ -36,7 +34,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Digest orbitArctangent{"orbit-atan"}, orbitSine{"orbit-sin"}, arctangent{"atan"}, sine{"sin"},
-        exponential{"exp"}, logarithm{"log"}, fma{"fma"};
+        exponential{"exp"}, logarithm{"log"};
     numeric_tests::Sample s;
     for (long n = 0; n < samples; ++n) {
         const numeric_tests::Arguments a = numeric_tests::draw(s);
@@ -49,10 +47,9 @@ int main(int argc, char** argv) {
         sine.add(numeric::sine(a.sine));
         exponential.add(numeric::exponential(a.exponential));
         logarithm.add(numeric::naturalLogarithm(a.logarithm));
-        fma.add(numeric::fusedMultiplyAdd(a.p, a.q, a.c));
     }
     const Digest* const digests[] = {&orbitArctangent, &orbitSine, &arctangent, &sine,
-                                     &exponential,     &logarithm, &fma};
+                                     &exponential,     &logarithm};
     for (const Digest* d : digests)
         std::printf("%s %016" PRIx64 "\n", d->name, d->value);
     std::printf("%ld samples\n", samples);

@@ -47,11 +47,10 @@ struct Sample {
 
 // One draw of each kind of argument: the orbit's own (the arctangent's, and
 // the angle of a random step with the arctangent it rests on), every range of
-// each function, and fused multiply-adds whose product nearly cancels c.
+// each function.
 struct Arguments {
     double orbitArctangent, orbitStep;
     double arctangent, sine, exponential, logarithm;
-    double p, q, c;
 };
 
 inline Arguments draw(Sample& s) {
@@ -63,9 +62,6 @@ inline Arguments draw(Sample& s) {
     a.sine = s.withSign(s.spread(-30, 150));
     a.exponential = (s.unit() * 2 - 1) * 745;
     a.logarithm = (s.below(4) == 0) ? 1 + (s.unit() - 0.5) * 0.15 : s.spread(-1070, 2100);
-    a.p = s.withSign(s.spread(-30, 60));
-    a.q = s.spread(-30, 60);
-    a.c = (s.below(2) == 0) ? -(a.p * a.q) * (1 + 0x1p-50) : s.withSign(s.spread(-50, 100));
     return a;
 }
 

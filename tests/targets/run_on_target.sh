@@ -7,9 +7,9 @@
 # prints with what the Linux build of the same program prints: line for line.
 #   run_on_target.sh windows|browser SOURCE_DIR WORK_DIR LINUX_PROGRAM SOURCE...
 # SOURCE... are the program's own files, relative to SOURCE_DIR; the numeric/
-# and logistic/ libraries are built with them. windows: mingw-w64
-# (x86_64-w64-mingw32-g++-posix), run under Wine in a prefix of its own under
-# WORK_DIR; browser: emscripten, run under node.
+# and logistic/ libraries are built with them, on the target's GMP and MPFR.
+# windows: mingw-w64 (x86_64-w64-mingw32-g++-posix), run under Wine in a
+# prefix of its own under WORK_DIR; browser: emscripten, run under node.
 set -euo pipefail
 [ $# -ge 5 ] || {
   echo "usage: run_on_target.sh windows|browser SOURCE_DIR WORK_DIR LINUX_PROGRAM SOURCE..." >&2
@@ -20,14 +20,20 @@ shift 4
 mkdir -p "$work"
 name="$(basename "$linux_program")"
 
+# GMP and MPFR for the target, built once into the cache (scripts/test has
+# normally built them already).
+source "$source/scripts/lib/gmp_mpfr.sh"
+gmp_mpfr_ensure run_on_target.sh "$target"
+
 # The flags of the program's own build that bear on the values.
 flags=(-std=c++17 -O2 -Wall -Wextra -Wpedantic -Werror -ffp-contract=off -fno-math-errno
-  -I"$source/numeric" -I"$source/logistic")
+  -I"$source/numeric" -I"$source/logistic" -isystem "$gmp_mpfr_prefix/include")
 sources=("$source"/numeric/*.cpp "$source"/logistic/*.cpp)
 for file in "$@"; do
   sources+=("$source/$file")
   flags+=(-I"$(dirname "$source/$file")")
 done
+libraries=(-L"$gmp_mpfr_prefix/lib" -lmpfr -lgmp)
 
 # Whether the Linux lines are right is the Linux test's part; here only that
 # the target prints the same.
@@ -35,7 +41,7 @@ done
 
 case "$target" in
 windows)
-  x86_64-w64-mingw32-g++-posix "${flags[@]}" -static "${sources[@]}" -o "$work/$name.exe"
+  x86_64-w64-mingw32-g++-posix "${flags[@]}" -static "${sources[@]}" "${libraries[@]}" -o "$work/$name.exe"
   # Through the Windows tests' runner: no Mono or Gecko installer, no menu
   # entries written from the fresh prefix.
   WINEPREFIX="$work/wine" bash "$source/tests/windows/wine_test.sh" "$work/$name.exe" |
@@ -44,7 +50,7 @@ windows)
 browser)
   # Debian's emscripten finds its JavaScript modules only there.
   export NODE_PATH=/usr/share/nodejs
-  em++ "${flags[@]}" "${sources[@]}" -o "$work/$name.js"
+  em++ "${flags[@]}" "${sources[@]}" "${libraries[@]}" -o "$work/$name.js"
   # emscripten 3.1.6's loader reads the .wasm with fetch when node has it,
   # which fails for a file path.
   fetch_off=()

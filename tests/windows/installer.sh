@@ -71,7 +71,7 @@ wine "$setup" /S || fail "the silent install ended with status $?"
 wineserver --wait
 program_files="$WINEPREFIX/drive_c/Program Files/Attrattori"
 start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Attrattori"
-expected_files="Disinstalla.exe GPL-2.txt LICENSE-DejaVu.txt LICENSE-Liberation.txt LICENSE.txt attrattori-schermo-grande.exe attrattori.exe"
+expected_files="Disinstalla.exe GPL-2.txt LGPL-3.txt LICENSE-DejaVu.txt LICENSE-GMP.txt LICENSE-Liberation.txt LICENSE-MPFR.txt LICENSE.txt attrattori-schermo-grande.exe attrattori.exe"
 installed="$(cd "$program_files" 2>/dev/null && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | xargs)" ||
   fail "nothing in Program Files\\Attrattori"
 [ "$installed" = "$expected_files" ] || fail "Program Files\\Attrattori holds '$installed', not '$expected_files'"
