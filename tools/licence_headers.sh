@@ -6,6 +6,8 @@
 # who holds the copyright and under which licence.
 #   tools/licence_headers.sh          adds them where they are missing
 #   tools/licence_headers.sh --check  lists the files without them and fails
+# Either way it fails on a file whose lines name another copyright holder:
+# code taken from another project is used as a dependency, never carried.
 # The lines go after a "#!" line or an XML declaration, in the file's own
 # comment syntax, followed by a blank line (not in manual pages, where a blank
 # line is printed). Files that cannot hold a comment are named below; the
@@ -55,6 +57,11 @@ licence() {
   *.metainfo.xml | *.metainfo.xml.in) echo CC0-1.0 ;;
   *) echo GPL-3.0-or-later ;;
   esac
+}
+
+# The SPDX copyright lines at the top that name someone else.
+foreign_holders() {
+  head -n 5 "$1" | grep -E "SPDX-FileCopyrightText:" | grep -Ev "SPDX-FileCopyrightText: [0-9]{4}.* $authors( -->)?\$"
 }
 
 has_header() {
@@ -117,6 +124,10 @@ while IFS= read -r -d '' file; do
     continue
     ;;
   esac
+  if foreign_holders "$file" >/dev/null; then
+    echo "licence_headers: $file names another copyright holder: $(foreign_holders "$file" | head -n 1)" >&2
+    status=1
+  fi
   has_header "$file" && continue
   if [ "$mode" = check ]; then
     echo "licence_headers: $file lacks its SPDX lines (tools/licence_headers.sh adds them)" >&2
