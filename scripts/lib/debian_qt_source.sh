@@ -1,14 +1,17 @@
 # SPDX-FileCopyrightText: 2026 Autori di Attrattori
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced by qt_wasm.sh and windows_qt.sh: what the two builds of Qt from
-# Debian's own source share.
+# Sourced by qt_wasm.sh, windows_qt.sh and gmp_mpfr.sh: what the builds from
+# Debian's own source (the two Qt, GMP and MPFR) share.
 #   attrattori_cache     the cache folder outside the clone that holds them:
 #                        ${ATTRATTORI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/attrattori}
 #   attrattori_debian_source WORK SUITE PACKAGE=VERSION NAME
 #       the source package of SUITE unpacked as WORK/source/NAME; what apt and
 #       dpkg-source said is in WORK/source.log, and the status says whether
 #       it worked
+#   attrattori_cached_build LOCK STAMP WANTED BUILD...
+#       runs the command BUILD..., which writes WANTED into STAMP when it is
+#       done, unless STAMP holds WANTED already
 
 attrattori_cache="${ATTRATTORI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/attrattori}"
 
@@ -36,4 +39,22 @@ attrattori_debian_source() {
   (apt-get "${options[@]}" -qq update &&
     cd "$work/source" && apt-get "${options[@]}" -qq source --download-only "$package" &&
     dpkg-source -x ./*.dsc "$name") >"$work/source.log" 2>&1
+}
+
+# One build at a time, under the lock file LOCK in the cache: a second
+# command started meanwhile waits for it, then finds it done.
+attrattori_cached_build() {
+  local lock_name="$1" stamp="$2" wanted="$3"
+  shift 3
+  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
+    return 0
+  fi
+  local lock
+  mkdir -p "$attrattori_cache"
+  exec {lock}>"$attrattori_cache/$lock_name"
+  flock "$lock"
+  if ! [ -f "$stamp" ] || [ "$(cat "$stamp")" != "$wanted" ]; then
+    "$@"
+  fi
+  exec {lock}>&-
 }

@@ -43,19 +43,8 @@ gmp_mpfr_ensure() {
       "${compiler[@]}" --version 2>/dev/null | head -n 1
     } | sha256sum | cut -d' ' -f1
   )"
-  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
-    return 0
-  fi
-  # One build at a time: a second command started meanwhile waits for it,
-  # then finds it done.
-  local lock
-  mkdir -p "$attrattori_cache"
-  exec {lock}>"$attrattori_cache/gmp-mpfr-$target.lock"
-  flock "$lock"
-  if ! [ -f "$stamp" ] || [ "$(cat "$stamp")" != "$wanted" ]; then
+  attrattori_cached_build "gmp-mpfr-$target.lock" "$stamp" "$wanted" \
     gmp_mpfr_build "$name" "$target" "$gmp_version" "$mpfr_version" "$stamp" "$wanted"
-  fi
-  exec {lock}>&-
 }
 
 # Builds the prefix for TARGET and writes WANTED into STAMP when it is done.

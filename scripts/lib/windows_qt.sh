@@ -41,19 +41,8 @@ windows_qt_ensure() {
   base_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
   # The configuration the cache was built with; any change builds again.
   wanted="$(printf '%s\n' "${windows_qt_base_options[@]}" "$base_version" | sha256sum | cut -d' ' -f1)"
-  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
-    return 0
-  fi
-  # One build at a time: a second command started meanwhile waits for it,
-  # then finds it done.
-  local lock
-  mkdir -p "$attrattori_cache"
-  exec {lock}>"$attrattori_cache/qt-mingw-$windows_qt_version.lock"
-  flock "$lock"
-  if ! [ -f "$stamp" ] || [ "$(cat "$stamp")" != "$wanted" ]; then
+  attrattori_cached_build "qt-mingw-$windows_qt_version.lock" "$stamp" "$wanted" \
     windows_qt_build "$name" "$base_version" "$stamp" "$wanted"
-  fi
-  exec {lock}>&-
 }
 
 # Builds the prefix from the source of the machine's Qt, BASE_VERSION, and
