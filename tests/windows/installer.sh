@@ -54,13 +54,11 @@ chmod +x "$work/browser"
 wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser" /f >/dev/null 2>&1
 wineserver --wait
 
-# What the prefix holds: its files, outside the temporary folder (the
-# uninstaller runs from a copy there, which Windows deletes at the next
-# restart but for the empty folder that held it), and the names of its
-# registry keys, with every value that names the program.
+# What the prefix holds: its files, the temporary folder's among them, and the
+# names of its registry keys, with every value that names the program.
 prefix_state() {
   wineserver --wait
-  (cd "$WINEPREFIX/drive_c" && find . -path './users/*/Temp/*' -prune -o -print | LC_ALL=C sort)
+  (cd "$WINEPREFIX/drive_c" && find . -print | LC_ALL=C sort)
   cat "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | sed -n 's/^\(\[.*\]\) [0-9]*$/\1/p' | LC_ALL=C sort
   cat "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | grep -i attrattori | grep -v -F "$work/browser" || true
 }
@@ -115,8 +113,8 @@ pixels_differing() {
   [[ "$ae" =~ ^[0-9]+$ ]] || fail "compare: $ae"
   echo "$ae"
 }
-# Until the window shows the same pixels twice a second and a half apart:
-# a cobweb step comes every half second.
+# Until the window shows the same pixels twice a second and a half apart,
+# longer than a cobweb step (searchStepWait, attractor_screen/cobweb.h).
 settled() { # caption
   local previous="$work/settle-a.png" current="$work/settle-b.png"
   shot "$1" "$previous"
