@@ -2,16 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Holds the program's elementary functions to glibc's, bit for bit, on the
-// inputs the program gives them: exhaustively where they are few (the 63
-// factors of the orbit go through exp of k·ln 2, and ln 2 and atan 1 are
-// constants), and on a large sample where they are not (the arctangent and
-// the sine of the orbits of random start points, and of arguments spread over
-// their whole range), together with the fused multiply-add against the
-// hardware's. glibc's FMA build is the reference: without FMA and AVX2 glibc
-// runs its other build, which differs in about one case in a thousand, so the
-// samples are then skipped. Usage: elementary_against_glibc [SAMPLES]
-// (default 1000000 per kind). Exit status 1 when a value differs, 77 when
-// the C library is not glibc 2.36.
+// inputs the program gives them: exhaustively where they are few (the
+// orbit's ATTRATTORI_ORBIT_STEPS factors, a number CMake passes in, go
+// through exp of k·ln 2, and ln 2 and atan 1 are constants), and on a large
+// sample where they are not (the arctangent and the sine of the orbits of
+// random start points, and of arguments spread over their whole range),
+// together with the fused multiply-add against the hardware's. glibc's FMA
+// build is the reference: without FMA and AVX2 glibc runs its other build,
+// which differs in about one case in a thousand, so the samples are then
+// skipped. Usage: elementary_against_glibc [SAMPLES] (default 1000000 per
+// kind). Exit status 1 when a value differs, 77 when the C library is not
+// glibc 2.36.
 
 #include "double_bits.h"
 #include "elementary.h"
@@ -47,7 +48,7 @@ void check(const char* name, double x, double ours, double glibc) {
 void exhaustive() {
     check("log", 2.0, numeric::naturalLogarithm(2.0), std::log(2.0));
     check("atan", 1.0, numeric::arctangent(1.0), std::atan(1.0));
-    for (int k = 0; k <= 62; ++k) {
+    for (int k = 0; k < ATTRATTORI_ORBIT_STEPS; ++k) {
         const double x = static_cast<double>(k) * std::log(2.0);
         check("exp", x, numeric::exponential(x), std::exp(x));
     }
@@ -88,7 +89,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     exhaustive();
-    std::printf("exhaustive: exp at 63 points, log 2, atan 1: %d differ\n", failures);
+    std::printf("exhaustive: exp at %d points, log 2, atan 1: %d differ\n", ATTRATTORI_ORBIT_STEPS,
+                failures);
 #if defined(__x86_64__)
     if (__builtin_cpu_supports("fma") && __builtin_cpu_supports("avx2")) {
         sampled(samples);

@@ -20,9 +20,10 @@ shift 4
 mkdir -p "$work"
 name="$(basename "$linux_program")"
 
-# The flags of the program's own build that bear on the values.
+# The flags of the program's own build that bear on the values, and the
+# orbit's steps as tests/numeric/CMakeLists.txt reads them.
 flags=(-std=c++17 -O2 -Wall -Wextra -Wpedantic -Werror -ffp-contract=off -fno-math-errno
-  -I"$source/numeric" -I"$source/logistic")
+  -I"$source/numeric" -I"$source/logistic" -DATTRATTORI_ORBIT_STEPS="${ATTRATTORI_ORBIT_STEPS:?}")
 sources=("$source"/numeric/*.cpp "$source"/logistic/*.cpp)
 for file in "$@"; do
   sources+=("$source/$file")
