@@ -19,10 +19,10 @@
 // wait before each step.
 constexpr double searchFirstWait = 1.0;
 constexpr double searchStepWait = 0.5;
-// A search speaks its value every so many steps, about every five seconds:
-// time enough to hear it out, whatever the pace.
+// A search speaks its value every so many steps, the most that fit in five
+// seconds: time enough to hear it out, whatever the pace.
 constexpr double spokenStepSeconds = 5.0;
-constexpr int spokenStepInterval = static_cast<int>(spokenStepSeconds / searchStepWait + 0.5);
+constexpr int spokenStepInterval = static_cast<int>(spokenStepSeconds / searchStepWait);
 static_assert(spokenStepInterval >= 1);
 
 enum class SearchEnd {
