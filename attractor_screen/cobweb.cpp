@@ -17,8 +17,6 @@ constexpr std::int32_t redSpan = 150;
 constexpr std::int32_t redBase = 100;
 constexpr std::int32_t blueSpan = 200;
 constexpr int pic2DrawWidth = 2;
-constexpr double firstWait = 1.0;
-constexpr double stepWait = 0.5;
 
 // A segment whose ends all fit in a Single; false, drawing nothing, otherwise.
 bool drawSegment(canvas::Surface& s, double x1, double y1, double x2, double y2, QRgb colour) {
@@ -110,12 +108,12 @@ std::optional<double> CobwebRun::proceed() {
     case Next::start:
         search_.start(pic1_);
         next_ = Next::firstAcross;
-        return firstWait;
+        return searchFirstWait;
     case Next::firstAcross:
         search_.firstAcross(pic1_);
         search_.advance();
         next_ = Next::step;
-        return stepWait;
+        return searchStepWait;
     case Next::step:
         // A value that no longer fits a Single cannot be drawn: the search ends there.
         if (!search_.drawStep(pic1_, pic2_, random_))
@@ -127,7 +125,7 @@ std::optional<double> CobwebRun::proceed() {
             return end(search_.lastStepDone() ? SearchEnd::lastStep : SearchEnd::stopped);
         }
         search_.advance();
-        return stepWait;
+        return searchStepWait;
     case Next::nothing:
         break;
     }

@@ -15,6 +15,16 @@
 #include <functional>
 #include <optional>
 
+// The search's pace, in seconds: the wait after its first value, and the
+// wait before each step.
+constexpr double searchFirstWait = 1.0;
+constexpr double searchStepWait = 0.5;
+// A search speaks its value every so many steps, the most that fit in five
+// seconds: time enough to hear it out, whatever the pace.
+constexpr double spokenStepSeconds = 5.0;
+constexpr int spokenStepInterval = static_cast<int>(spokenStepSeconds / searchStepWait);
+static_assert(spokenStepInterval >= 1);
+
 enum class SearchEnd {
     attractorFound, // the change fell below 1e-10
     lastStep,       // step 399 was the last
@@ -29,10 +39,10 @@ public:
     // The first value: the olive segment from the start point on the bottom
     // edge up to the parabola.
     void start(canvas::Surface& pic1);
-    // After the one-second wait: the red segment across to the diagonal.
+    // After the first wait: the red segment across to the diagonal.
     void firstAcross(canvas::Surface& pic1);
 
-    // Before a half-second wait: the next value from the current one.
+    // Before a step's wait: the next value from the current one.
     void advance();
     // After the wait: the step's colour from random, its two segments on
     // pic1 and its point on pic2 (DrawWidth set to 2). Returns false, drawing
@@ -75,8 +85,8 @@ struct SearchHooks {
 };
 
 // The whole search from start to end, in the parts between its waits: the
-// first value, a one-second wait, the first segment across, then for each
-// step the next value, a half-second wait, the step drawn and its captions,
+// first value, the first wait, the first segment across, then for each step
+// the next value, the step's wait, the step drawn and its captions,
 // until it is finished. Whoever drives it waits as told between the parts:
 // the handler on a timer, the tests by counting.
 class CobwebRun {

@@ -24,9 +24,6 @@ namespace {
 
 constexpr float markerRadius = 2.0f;
 
-// A search speaks its value every so many steps: at one step every half
-// second, every five seconds, time enough to hear it out.
-constexpr int spokenStepInterval = 10;
 // The diagram's orange and the green ring that marks a press on it.
 constexpr QRgb diagramOrange = qRgb(255, 180, 0);
 constexpr QRgb pressMarkGreen = qRgb(0, 180, 0);
@@ -106,7 +103,7 @@ void frmAttrattori::CmdInizio_Click() {
         announce(Pic1->accessibleDescription());
     };
     if (!(R < 4 && R > 0))
-        showMessage(QStringLiteral("Inserire un numero positivo minore di 4"), draw);
+        showMessage(QString::fromUtf8(rangeWarning), draw);
     else
         draw();
 }
@@ -184,6 +181,7 @@ void frmAttrattori::CmdStop_Click() {
     announce(CmdStop->Caption());
 }
 
+// "Disegna Logistica".
 void frmAttrattori::Command1_Click() {
     logistica();
 }

@@ -18,6 +18,10 @@
 #include <cstdint>
 #include <optional>
 
+// The warning shown, before the curves are drawn, when R is not above 0 and
+// below 4.
+inline const char* const rangeWarning = "Inserire un numero positivo minore di 4";
+
 class frmAttrattori : public platform::Form {
     Q_OBJECT
 public:

@@ -46,6 +46,7 @@ void frm4::cmdEnd_Click() {
     endProgram();
 }
 
+// "Indietro".
 void frm4::Command2_Click() {
     Hide();
     emit showSensitivityScreen();
@@ -74,6 +75,7 @@ void frm4::cmdVai_Click() {
     announce(pic1->accessibleDescription());
 }
 
+// "Cancella".
 void frm4::Command1_Click() {
     pic1->Cls();
     lblpunto->setVisible(false);

@@ -10,11 +10,12 @@
 
 #include <cstdint>
 
-// Steps drawn, and pixels between two steps: 63 × 8 = 504 fits the plot.
+// Steps drawn, and pixels between two steps: the last step must end inside
+// the plot (tst_frm4 checks it against the plot's width).
 using logistic::orbitSteps;
 constexpr std::int16_t orbitStepWidth = 8;
 
-// Draws the 63 segments of the orbit from x0 in the surface's ForeColor,
+// Draws the orbitSteps segments of the orbit from x0 in the surface's ForeColor,
 // each from the new point back to the previous one, over what is drawn.
 // Start points outside [0, 1] give no finite value, so nothing is drawn.
 void drawOrbit(canvas::Surface& surface, double x0);

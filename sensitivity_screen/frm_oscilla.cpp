@@ -60,6 +60,7 @@ void FrmOscilla::CmdIndietro_Click() {
     emit showAttractorScreen();
 }
 
+// "Effetto farfalla".
 void FrmOscilla::Command3_Click() {
     Hide();
     emit showButterflyScreen();
@@ -86,6 +87,7 @@ void FrmOscilla::cmdLogistica_Click() {
     announce(Picture1->accessibleDescription());
 }
 
+// "Cancella".
 void FrmOscilla::Command1_Click() {
     Picture1->Cls();
     lblpunto->setVisible(false);

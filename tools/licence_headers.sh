@@ -64,11 +64,31 @@ foreign_holders() {
   head -n 5 "$1" | grep -E "SPDX-FileCopyrightText:" | grep -Ev "SPDX-FileCopyrightText: [0-9]{4}.* $authors( -->)?\$"
 }
 
+# A line's text inside the comment syntax, or nothing when the line is not
+# one comment of that syntax.
+comment_text() {
+  local comment=$1 line=$2
+  if [ "$comment" = '<!--' ]; then
+    [[ "$line" == '<!-- '*' -->' ]] || return 0
+    line=${line#'<!-- '}
+    line=${line%' -->'}
+  else
+    [[ "$line" == "$comment "* ]] || return 0
+    line=${line#"$comment "}
+  fi
+  printf '%s\n' "$line"
+}
+
+# Each SPDX line a whole comment line of its own among the first four: a
+# reader of SPDX takes the identifier to the end of its line, so one folded
+# onto the line before it is no header.
 has_header() {
-  local head
-  head=$(head -n 4 "$1")
-  grep -Eq "SPDX-FileCopyrightText: [0-9]{4}.* $authors" <<<"$head" &&
-    grep -Fq "SPDX-License-Identifier: $(licence "$1")" <<<"$head"
+  local file=$1 comment=$2 line texts=""
+  while IFS= read -r line; do
+    texts+=$(comment_text "$comment" "$line")$'\n'
+  done < <(head -n 4 "$file")
+  grep -Eqx "SPDX-FileCopyrightText: [0-9]{4}(-[0-9]{4})? $authors" <<<"$texts" &&
+    grep -Fqx "SPDX-License-Identifier: $(licence "$file")" <<<"$texts"
 }
 
 # The header in the file's syntax.
@@ -128,7 +148,7 @@ while IFS= read -r -d '' file; do
     echo "licence_headers: $file names another copyright holder: $(foreign_holders "$file" | head -n 1)" >&2
     status=1
   fi
-  has_header "$file" && continue
+  has_header "$file" "$comment" && continue
   if [ "$mode" = check ]; then
     echo "licence_headers: $file lacks its SPDX lines (tools/licence_headers.sh adds them)" >&2
     status=1

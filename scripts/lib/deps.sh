@@ -35,7 +35,7 @@ attrattori_gmp_mpfr_source_packages=(
 attrattori_test_packages=(
   desktop-file-utils appstream
   dpkg-dev file lintian
-  xvfb xdotool xclip libx11-dev
+  xvfb x11-utils xdotool xclip libx11-dev
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi
   orca openbox speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
   espeak-ng libao4

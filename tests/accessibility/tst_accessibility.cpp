@@ -883,12 +883,11 @@ void TstAccessibility::descriptionsForgetADrawingGoneWithTheScreen() {
 void TstAccessibility::messageBoxIsAnAlert() {
     platform::installServices(nullptr);
     bool closed = false;
-    platform::showMessage(QStringLiteral("Inserire un numero positivo minore di 4"),
-                          [&closed] { closed = true; });
+    platform::showMessage(QString::fromUtf8(rangeWarning), [&closed] { closed = true; });
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     QVERIFY(box != nullptr);
     QCOMPARE(accessible(box)->role(), QAccessible::AlertMessage);
-    QCOMPARE(box->text(), QStringLiteral("Inserire un numero positivo minore di 4"));
+    QCOMPARE(box->text(), QString::fromUtf8(rangeWarning));
     QVERIFY(!closed);
     box->accept();
     QVERIFY(closed);

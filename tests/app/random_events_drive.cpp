@@ -57,7 +57,7 @@ constexpr int recentEventsShown = 12;
 constexpr std::size_t slowestShown = 6;
 constexpr std::size_t fewestShown = 4;
 
-const QString warning = QStringLiteral("Inserire un numero positivo minore di 4");
+const QString warning = QString::fromUtf8(rangeWarning);
 
 // How often a control is clicked, against 1 for the others. The diagrams
 // (700,000 map steps each) and the traces are the slowest handlers and come

@@ -5,6 +5,7 @@
 // the site link, the parabola's warning, the search and its Stop button, the
 // diagram and the choice of R, and the link from the keyboard (the keys and
 // buttons of every screen are in tst_keys_and_buttons).
+#include "cobweb.h"
 #include "default_locale.h"
 #include "fonts.h"
 #include "frm_attrattori.h"
@@ -556,7 +557,7 @@ void TstFrmAttrattori::parabolaWarning() {
     QTest::mouseClick(ui.CmdInizio, Qt::LeftButton);
 
     QCOMPARE(s.fake.messages,
-             warned ? QStringList{"Inserire un numero positivo minore di 4"} : QStringList{});
+             warned ? QStringList{QString::fromUtf8(rangeWarning)} : QStringList{});
     QCOMPARE(shown, warned ? 1 : 0);
     QCOMPARE(f.formValues().R, r);
     QCOMPARE(ui.lblAttra->Caption(), QString());
@@ -603,8 +604,8 @@ void TstFrmAttrattori::searchEnds() {
     s.fake.runWaits();
 
     QCOMPARE(s.fake.waits, 1 + steps);
-    QCOMPARE(s.fake.waitIntervals.front(), 1.0);
-    QCOMPARE(s.fake.waitIntervals.back(), 0.5);
+    QCOMPARE(s.fake.waitIntervals.front(), searchFirstWait);
+    QCOMPARE(s.fake.waitIntervals.back(), searchStepWait);
     QCOMPARE(shownStep(ui), steps);
     QVERIFY(ui.LblDiff->Caption().startsWith("delta = "));
     QCOMPARE(ui.lblAttra->Caption(), found ? QStringLiteral("Attrattore trovato") : QString());
@@ -683,8 +684,8 @@ void TstFrmAttrattori::searchInsideASearch() {
     s.fake.runWaits();
 
     // Outer one-second wait, the inner search's 1 + 7 waits, the outer 7 steps.
-    const std::vector<double> expected = {1.0, 1.0, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
-                                          0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
+    std::vector<double> expected = {searchFirstWait, searchFirstWait};
+    expected.insert(expected.end(), 14, searchStepWait);
     QCOMPARE(s.fake.waitIntervals, expected);
     QCOMPARE(shownStep(ui), 7);
     QCOMPARE(ui.lblAttra->Caption(), QStringLiteral("Attrattore trovato"));
@@ -707,7 +708,7 @@ void TstFrmAttrattori::searchesNestAtMost64Deep() {
     int refused = 0;
     s.fake.onWait = [&](int wait) {
         deepest = std::max(deepest, platform::pumpingDepth());
-        if (s.fake.waitIntervals.at(wait - 1) != 1.0)
+        if (s.fake.waitIntervals.at(wait - 1) != searchFirstWait)
             return;
         const int waits = s.fake.waits;
         QTest::mouseClick(ui.CmdSpirale, Qt::LeftButton);
@@ -721,7 +722,8 @@ void TstFrmAttrattori::searchesNestAtMost64Deep() {
     QTest::mouseClick(ui.CmdSpirale, Qt::LeftButton);
     s.fake.runWaits();
 
-    const auto searches = std::count(s.fake.waitIntervals.begin(), s.fake.waitIntervals.end(), 1.0);
+    const auto searches =
+        std::count(s.fake.waitIntervals.begin(), s.fake.waitIntervals.end(), searchFirstWait);
     QCOMPARE(searches, platform::deepestPumping);
     QCOMPARE(deepest, platform::deepestPumping);
     QCOMPARE(refused, 1);

@@ -7,6 +7,7 @@
 #include "default_locale.h"
 #include "frm4.h"
 #include "image_checks.h"
+#include "orbit.h"
 #include "screens.h"
 #include "site.h"
 
@@ -179,6 +180,8 @@ void TstFrm4::plotBox() {
     QCOMPARE(pic1->BackColor(), black);
     QVERIFY(drawnColours(*pic1).empty());
     QCOMPARE(s.ui.lblpunto->parentWidget(), pic1);
+    // The orbit's last step ends inside the plot.
+    QVERIFY(orbitSteps * orbitStepWidth <= pic1->ScaleWidth() - 1);
 }
 
 void TstFrm4::orbitColour_data() {

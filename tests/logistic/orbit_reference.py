@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Autori di Attrattori
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Writes orbit_reference.h: the 63 values of the butterfly orbit from each of
+# Writes orbit_reference.h: the orbitSteps values of the butterfly orbit (the
+# number read from logistic/orbit_value.h) from each of
 # the two start points, computed apart from the program's code. Every
 # elementary function is evaluated by mpmath with 400 bits and rounded once
 # to the nearest Double; the basic operations are Python's floats, which are
@@ -11,12 +12,15 @@
 #     clang-format --assume-filename=orbit_reference.h >tests/logistic/orbit_reference.h
 from fractions import Fraction
 import math
+import pathlib
+import re
 
 import mpmath
 
 mpmath.mp.prec = 400
 STARTS = ("0.123", "0.1231")
-STEPS = 63
+STEPS = int(re.search(r"orbitSteps = (\d+);",
+                      (pathlib.Path(__file__).parents[2] / "logistic/orbit_value.h").read_text())[1])
 
 
 def nearest(value):
@@ -44,17 +48,17 @@ print("""// SPDX-FileCopyrightText: 2026 Autori di Attrattori
 #pragma once
 // Written by orbit_reference.py (mpmath): the butterfly orbit's values from
 // the screen's start point and from one a ten-thousandth above it, step 1 to
-// 63, each an exact hexadecimal Double.
+// @STEPS@, each an exact hexadecimal Double.
 
 #include <cstdint>
 
 struct ReferenceOrbit {
     const char* text;
     double x0;
-    double values[63];
+    double values[@STEPS@];
 };
 
-constexpr ReferenceOrbit referenceOrbits[] = {""")
+constexpr ReferenceOrbit referenceOrbits[] = {""".replace("@STEPS@", str(STEPS)))
 for text in STARTS:
     x0 = float(text)
     print(f'    {{"{text}", {x0.hex()}, {{')

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Autori di Attrattori
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Prints the butterfly orbit's 63 values from each of two start points a
+// Prints the butterfly orbit's orbitSteps values from each of two start points a
 // ten-thousandth apart, one line each (start, step, bits, value), and
 // compares them with the values mpmath gives (orbit_reference.h). The
 // chaotic orbit doubles every difference in the last bit at each step, so
@@ -17,6 +17,10 @@
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
+
+static_assert(std::size(ReferenceOrbit{}.values) == logistic::orbitSteps,
+              "orbit_reference.h holds another number of steps: run orbit_reference.py again");
 
 namespace {
 
@@ -28,7 +32,7 @@ int main() {
     int differing = 0;
     int compared = 0;
     for (const ReferenceOrbit& orbit : referenceOrbits) {
-        for (std::int16_t i = 1; i <= 63; ++i) {
+        for (std::int16_t i = 1; i <= logistic::orbitSteps; ++i) {
             const double value = logistic::orbitValue(orbit.x0, i);
             const double expected = orbit.values[i - 1];
             const bool same = bitsOf(value) == bitsOf(expected);

@@ -3,12 +3,12 @@
 
 // A measurement, not a test: how many of the program's elementary function
 // values (correctly rounded) differ from the C library's, on the inputs the
-// program gives them (the 63 factors of the orbit through exp of k·ln 2, and
-// the constants ln 2 and atan 1) and on the fixed sample of the digest (the
-// arctangent and the sine of the orbits of random start points, and every
-// range of each function). It prints the counts and the first differences,
-// and exits 0 whatever they are. Usage: elementary_against_glibc [SAMPLES]
-// (default 1000000 per kind).
+// program gives them (the orbit's ATTRATTORI_ORBIT_STEPS factors, a number
+// CMake passes in, through exp of k·ln 2, and the constants ln 2 and atan 1)
+// and on the fixed sample of the digest (the arctangent and the sine of the
+// orbits of random start points, and every range of each function). It
+// prints the counts and the first differences, and exits 0 whatever they
+// are. Usage: elementary_against_glibc [SAMPLES] (default 1000000 per kind).
 
 #include "double_bits.h"
 #include "elementary.h"
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     Count orbitConstants{"orbit's exp, log 2, atan 1"};
     orbitConstants.check(2.0, numeric::naturalLogarithm(2.0), std::log(2.0));
     orbitConstants.check(1.0, numeric::arctangent(1.0), std::atan(1.0));
-    for (int k = 0; k <= 62; ++k) {
+    for (int k = 0; k < ATTRATTORI_ORBIT_STEPS; ++k) {
         const double x = static_cast<double>(k) * std::log(2.0);
         orbitConstants.check(x, numeric::exponential(x), std::exp(x));
     }

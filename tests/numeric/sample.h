@@ -57,7 +57,7 @@ inline Arguments draw(Sample& s) {
     Arguments a{};
     const double b = 1.0 - 2.0 * s.startPoint();
     a.orbitArctangent = -b / std::sqrt(-b * b + 1.0);
-    a.orbitStep = static_cast<double>(s.below(63));
+    a.orbitStep = static_cast<double>(s.below(ATTRATTORI_ORBIT_STEPS));
     a.arctangent = s.withSign(s.spread(-60, 120));
     a.sine = s.withSign(s.spread(-30, 150));
     a.exponential = (s.unit() * 2 - 1) * 745;

@@ -315,12 +315,11 @@ void TstServices::openBoxHoldsTheTimers() {
     platform::afterSeconds(0.01, &context, [&] { ran << QStringLiteral("first"); });
     platform::afterSeconds(0.02, gone.get(), [&] { ran << QStringLiteral("gone"); });
     platform::afterSeconds(0.03, &context, [&] { ran << QStringLiteral("second"); });
-    platform::showMessage(QStringLiteral("Inserire un numero positivo minore di 4"),
-                          [&] { ran << QStringLiteral("closed"); });
+    platform::showMessage(QStringLiteral("Un avviso"), [&] { ran << QStringLiteral("closed"); });
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     QVERIFY(box != nullptr);
     QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-    QCOMPARE(box->text(), QStringLiteral("Inserire un numero positivo minore di 4"));
+    QCOMPARE(box->text(), QStringLiteral("Un avviso"));
     QCOMPARE(box->icon(), QMessageBox::NoIcon);
     QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(platform::messagesOpen(), 1);

@@ -9,13 +9,17 @@
 # during the searches they start, the warning box during them, "FINE", and a
 # screen closed by the window system. After every step the program must still
 # be running and answer a ping through its event loop.
-#   real_window.sh PROGRAM X_WINDOW normal|sanitized
+#   real_window.sh PROGRAM X_WINDOW normal|sanitized LAYOUT
 # A sanitized build checks the same, but its memory figures are only shown.
+# The controls are pressed where the screens put them (LAYOUT, the build's
+# layout.json).
 set -euo pipefail
 program="$1"
 x_window="$2"
 kind="$3"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+source "$root/scripts/lib/layout.sh"
+layout_file="$4"
 source "$root/scripts/lib/xvfb.sh"
 
 name=real_window
@@ -110,10 +114,15 @@ attrattori="^Metodo degli attrattori"
 oscilla="^Attrattori e curva logistica"
 farfalla="^Effetto farfalla"
 declare -A box_screen=([Text1]="$attrattori" [txtR]="$oscilla" [txtx0]="$farfalla")
-declare -A box_at=([Text1]="88 321" [txtR]="580 17" [txtx0]="466 33")
-declare -A reader_at=([Text1]="60 364" [txtR]="228 8" [txtx0]="316 40")
-declare -A onward_at=([Text1]="92 20" [txtR]="128 8")
-declare -A back_at=([txtx0]="376 16" [txtR]="36 8")
+declare -A box_at=([Text1]="$(layout_middle attractor Text1)"
+  [txtR]="$(layout_middle sensitivity txtR)" [txtx0]="$(layout_middle butterfly txtx0)")
+declare -A reader_at=([Text1]="$(layout_middle attractor CmdInizio)"
+  [txtR]="$(layout_middle sensitivity cmdTraccia)" [txtx0]="$(layout_middle butterfly cmdVai)")
+declare -A onward_at=([Text1]="$(layout_middle attractor cmdAvanti)"
+  [txtR]="$(layout_middle sensitivity Command3)")
+declare -A back_at=([txtx0]="$(layout_middle butterfly Command2)"
+  [txtR]="$(layout_middle sensitivity CmdIndietro)")
+fine_at="$(layout_middle attractor cmdEnd)"
 boxes=(Text1 txtR txtx0)
 
 # "Disegna parabola" with R = 5 on the start screen ID: the warning shows in
@@ -226,7 +235,7 @@ held_clicks() { # step window x1 y1 x2 y2 caption-shown-after
 start_program
 answers "start-up" "$attrattori" >/dev/null
 held_clicks '"Traccia attrattori", then where "FINE" was' "$(window "$attrattori")" \
-  ${onward_at[Text1]} 108 436 "$oscilla"
+  ${onward_at[Text1]} $fine_at "$oscilla"
 held_clicks '"Effetto farfalla", then where "Indietro" was' "$(window "$oscilla")" \
   ${onward_at[txtR]} ${back_at[txtR]} "$farfalla"
 click "$(window "$farfalla")" ${back_at[txtx0]}
@@ -270,10 +279,12 @@ click "$id" ${back_at[txtR]}
 id="$(window "$attrattori")"
 click "$id" ${box_at[Text1]}
 xdotool key --clearmodifiers ctrl+a && xdotool type --delay 20 '3,2'
-click "$id" 60 150
+# shellcheck disable=SC2046 # the two numbers of the place
+click "$id" $(layout_point attractor Pic1 43 85)
 answers "R and a start point" "$attrattori" >/dev/null
 press_started=$SECONDS
-xdotool mousemove --window "$id" 152 364 click --repeat "$presses" --delay 1 1
+# shellcheck disable=SC2046
+xdotool mousemove --window "$id" $(layout_middle attractor CmdSpirale) click --repeat "$presses" --delay 1 1
 ms="$(answers "$presses presses of Cerca attrattore" "$attrattori")"
 echo "$name: $presses presses of Cerca attrattore in $((SECONDS - press_started)) s:" \
   "alive, answers in $ms ms, resident $(resident_kb) kB"
@@ -284,7 +295,7 @@ echo "$name: $presses presses of Cerca attrattore in $((SECONDS - press_started)
 warning_answered_and_closed "the warning during the searches" "$id"
 answers "the warning closed" "$attrattori" >/dev/null
 echo "$name: the warning during the searches: shown, answered, closed with Return"
-click "$id" 108 436
+click "$id" $fine_at
 ends_cleanly "FINE during the searches"
 
 # A screen closed by the window system: the program ends as by "FINE".

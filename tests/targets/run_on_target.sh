@@ -25,9 +25,11 @@ name="$(basename "$linux_program")"
 source "$source/scripts/lib/gmp_mpfr.sh"
 gmp_mpfr_ensure run_on_target.sh "$target"
 
-# The flags of the program's own build that bear on the values.
+# The flags of the program's own build that bear on the values, and the
+# orbit's steps as tests/numeric/CMakeLists.txt reads them.
 flags=(-std=c++17 -O2 -Wall -Wextra -Wpedantic -Werror -ffp-contract=off -fno-math-errno
-  -I"$source/numeric" -I"$source/logistic" -isystem "$gmp_mpfr_prefix/include")
+  -I"$source/numeric" -I"$source/logistic" -isystem "$gmp_mpfr_prefix/include"
+  -DATTRATTORI_ORBIT_STEPS="${ATTRATTORI_ORBIT_STEPS:?}")
 sources=("$source"/numeric/*.cpp "$source"/logistic/*.cpp)
 for file in "$@"; do
   sources+=("$source/$file")

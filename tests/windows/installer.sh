@@ -11,13 +11,17 @@
 # FINE with status 0; a start without DISPLAY, as on Windows; "Schermo
 # grande" at twice the size; and a silent uninstall after which the prefix
 # holds what it held before.
-#   installer.sh SETUP.exe LINUX_PROGRAM SITE_URL WORK_FOLDER
+# The controls are pressed where the screens put them (LAYOUT, the native
+# build's layout.json).
+#   installer.sh SETUP.exe LINUX_PROGRAM SITE_URL WORK_FOLDER LAYOUT
 set -euo pipefail
 setup="$(realpath "$1")"
 linux_program="$(realpath "$2")"
 site_url="$3"
 work="$4"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+source "$root/scripts/lib/layout.sh"
+layout_file="$(realpath "$5")"
 source "$root/scripts/lib/xvfb.sh"
 source "$root/tests/windows/wine_prefix.sh"
 
@@ -54,13 +58,11 @@ chmod +x "$work/browser"
 wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser" /f >/dev/null 2>&1
 wineserver --wait
 
-# What the prefix holds: its files, outside the temporary folder (the
-# uninstaller runs from a copy there, which Windows deletes at the next
-# restart but for the empty folder that held it), and the names of its
-# registry keys, with every value that names the program.
+# What the prefix holds: its files, the temporary folder's among them, and the
+# names of its registry keys, with every value that names the program.
 prefix_state() {
   wineserver --wait
-  (cd "$WINEPREFIX/drive_c" && find . -path './users/*/Temp/*' -prune -o -print | LC_ALL=C sort)
+  (cd "$WINEPREFIX/drive_c" && find . -print | LC_ALL=C sort)
   cat "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | sed -n 's/^\(\[.*\]\) [0-9]*$/\1/p' | LC_ALL=C sort
   cat "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | grep -i attrattori | grep -v -F "$work/browser" || true
 }
@@ -95,14 +97,28 @@ window() {
   [ -n "$id" ] || fail "no window '$1'"
   echo "$id"
 }
-click() { # caption x y
+click_at() { # caption x y
   xdotool mousemove --window "$(window "$1")" "$2" "$3" click 1
   sleep 0.3
 }
-type_into() { # caption x y text
-  click "$1" "$2" "$3"
+# The window of each screen, by the caption it starts with, and the screen's
+# name in the layout file.
+attrattori="^Metodo degli attrattori"
+oscilla="^Attrattori e curva logistica"
+farfalla="^Effetto farfalla"
+declare -A screen_of=([$attrattori]=attractor [$oscilla]=sensitivity [$farfalla]=butterfly)
+click() { # caption control
+  # shellcheck disable=SC2046 # the two numbers of the place
+  click_at "$1" $(layout_middle "${screen_of[$1]}" "$2")
+}
+click_plot() { # caption plot x y: a point of the plot's drawing area
+  # shellcheck disable=SC2046
+  click_at "$1" $(layout_point "${screen_of[$1]}" "$2" "$3" "$4")
+}
+type_into() { # caption control text
+  click "$1" "$2"
   xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 30 "$4"
+  xdotool type --delay 30 "$3"
   sleep 0.3
 }
 shot() { # caption file
@@ -115,8 +131,8 @@ pixels_differing() {
   [[ "$ae" =~ ^[0-9]+$ ]] || fail "compare: $ae"
   echo "$ae"
 }
-# Until the window shows the same pixels twice a second and a half apart:
-# a cobweb step comes every half second.
+# Until the window shows the same pixels twice a second and a half apart,
+# longer than a cobweb step (searchStepWait, attractor_screen/cobweb.h).
 settled() { # caption
   local previous="$work/settle-a.png" current="$work/settle-b.png"
   shot "$1" "$previous"
@@ -129,10 +145,6 @@ settled() { # caption
   fail "'$1' never settled"
 }
 
-attrattori="^Metodo degli attrattori"
-oscilla="^Attrattori e curva logistica"
-farfalla="^Effetto farfalla"
-
 # The lesson of the README, shortened: a cobweb search that ends by itself.
 # Shots: KIND-start, KIND-attractor, KIND-sensitivity, KIND-butterfly.
 lesson() { # kind
@@ -140,36 +152,36 @@ lesson() { # kind
   window "$attrattori" >/dev/null
   sleep 1
   shot "$attrattori" "$work/shots/$kind-start.png"
-  type_into "$attrattori" 88 321 '2,5'
-  click "$attrattori" 60 364   # Disegna parabola
-  click "$attrattori" 60 150   # the start point on the parabola's plot
-  click "$attrattori" 152 364  # Cerca attrattore
-  click "$attrattori" 60 400   # Disegna Logistica
+  type_into "$attrattori" Text1 '2,5'
+  click "$attrattori" CmdInizio
+  click_plot "$attrattori" Pic1 43 85 # the start point on the parabola
+  click "$attrattori" CmdSpirale
+  click "$attrattori" Command1
   settled "$attrattori"
   shot "$attrattori" "$work/shots/$kind-attractor.png"
-  click "$attrattori" 92 20    # Traccia attrattori
-  type_into "$oscilla" 580 17 '3,57'
-  click "$oscilla" 228 8       # Traccia
-  click "$oscilla" 304 8       # Logistica
+  click "$attrattori" cmdAvanti
+  type_into "$oscilla" txtR '3,57'
+  click "$oscilla" cmdTraccia
+  click "$oscilla" cmdLogistica
   settled "$oscilla"
   shot "$oscilla" "$work/shots/$kind-sensitivity.png"
-  click "$oscilla" 128 8       # Effetto farfalla
-  type_into "$farfalla" 466 33 '0,123'
-  click "$farfalla" 316 40     # VAI
-  click "$farfalla" 218 27     # Verde
-  type_into "$farfalla" 466 33 '0,1231'
-  click "$farfalla" 316 40     # VAI
+  click "$oscilla" Command3
+  type_into "$farfalla" txtx0 '0,123'
+  click "$farfalla" cmdVai
+  click "$farfalla" optVerde
+  type_into "$farfalla" txtx0 '0,1231'
+  click "$farfalla" cmdVai
   settled "$farfalla"
   shot "$farfalla" "$work/shots/$kind-butterfly.png"
-  click "$farfalla" 376 16     # Indietro
-  click "$oscilla" 36 8        # Indietro
+  click "$farfalla" Command2
+  click "$oscilla" CmdIndietro
   window "$attrattori" >/dev/null
 }
 
 # The warning box of the parabola: shown, then closed with Return.
 warning_box() {
-  type_into "$attrattori" 88 321 '5'
-  click "$attrattori" 60 364
+  type_into "$attrattori" Text1 '5'
+  click "$attrattori" CmdInizio
   local box
   box="$(window '^attrattori$')"
   xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
@@ -184,7 +196,7 @@ warning_box() {
 env -u QT_QPA_PLATFORM "$linux_program" >"$work/linux.log" 2>&1 &
 linux_pid=$!
 lesson linux
-click "$attrattori" 108 436    # FINE
+click "$attrattori" cmdEnd
 wait "$linux_pid" || fail "the Linux program ended with status $?"
 linux_pid=""
 
@@ -196,7 +208,7 @@ start_entry Attrattori >"$work/windows.log" 2>&1 &
 windows_pid=$!
 lesson windows
 warning_box
-click "$attrattori" 386 446    # the site link
+click "$attrattori" lblsito
 for _ in $(seq 100); do
   [ -s "$work/urls" ] && break
   sleep 0.1
@@ -204,7 +216,7 @@ done
 grep -qxF "$site_url/FRATTALI/farfalla.htm" "$work/urls" 2>/dev/null ||
   fail "the link handed '$(cat "$work/urls" 2>/dev/null)' to the URL handler, not $site_url/FRATTALI/farfalla.htm"
 echo "$name: the link handed $(head -n 1 "$work/urls") to the desktop's URL handler"
-click "$attrattori" 108 436    # FINE
+click "$attrattori" cmdEnd
 status=0
 wait "$windows_pid" || status=$?
 [ "$status" -eq 0 ] || fail "FINE ended the Windows program with status $status"
@@ -215,11 +227,13 @@ echo "$name: the warning box, the link and FINE (status 0) as on Linux"
 # rasteriser) counted.
 # The orbit at R = 4 goes through the program's own elementary functions
 # (numeric/elementary.h), so the butterfly plot is exact on Windows too.
+# The butterfly plot's sunken border is the style's drawing: its drawing area only.
+attractor_plots="$(layout_rect attractor Pic1) $(layout_rect attractor Pic2)"
 declare -A plots=(
-  [start]="225x223+16+64 321x263+288+24"
-  [attractor]="225x223+16+64 321x263+288+24"
-  [sensitivity]="569x369+40+40"
-  [butterfly]="506x341+10+58"
+  [start]="$attractor_plots"
+  [attractor]="$attractor_plots"
+  [sensitivity]="$(layout_rect sensitivity Picture1)"
+  [butterfly]="$(layout_area butterfly pic1)"
 )
 differing_plots=0
 for screen in start attractor sensitivity butterfly; do
@@ -257,7 +271,7 @@ printf '@set DISPLAY=\r\n@start "" /wait "C:\\Program Files\\Attrattori\\attratt
   >"$work/no_display.cmd"
 wine cmd /c "$(winepath -w "$work/no_display.cmd")" >"$work/no-display.log" 2>&1 &
 no_display_pid=$!
-click "$attrattori" 108 436    # FINE
+click "$attrattori" cmdEnd
 status=0
 wait "$no_display_pid" || status=$?
 [ "$status" -eq 0 ] || fail "without DISPLAY: FINE ended the program with status $status"
@@ -271,7 +285,8 @@ id="$(window "$attrattori")"
 sleep 1
 geometry="$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p')"
 [ "$geometry" = "$large" ] || fail "Schermo grande: the window is $geometry, not $large"
-xdotool mousemove --window "$id" 216 872 click 1 # FINE, at twice its place
+read -r fine_x fine_y <<<"$(layout_middle attractor cmdEnd)"
+xdotool mousemove --window "$id" $((2 * fine_x)) $((2 * fine_y)) click 1 # FINE, at twice its place
 status=0
 wait "$large_pid" || status=$?
 [ "$status" -eq 0 ] || fail "Schermo grande: FINE ended the program with status $status"
