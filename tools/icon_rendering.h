@@ -14,8 +14,8 @@
 #include <array>
 
 // Every size of the hicolor theme above 16 that panels, menus and software
-// centres ask for.
-inline constexpr std::array<int, 7> renderedIconSizes{22, 24, 32, 48, 64, 128, 256};
+// centres ask for; 192 and 512 are also the web page's installed icons.
+inline constexpr std::array<int, 9> renderedIconSizes{22, 24, 32, 48, 64, 128, 192, 256, 512};
 
 // The file of one size inside the icon folder: "48x48.png".
 QString iconFileName(int size);
