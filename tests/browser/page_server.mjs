@@ -48,8 +48,9 @@ async function fileFor(root, requestPath) {
     return info?.isFile() ? { file: real, size: info.size } : null;
 }
 
-// Serves folder; resolves to { origin, close() } once it listens.
-export async function servePage(folder) {
+// Serves folder, on port or one the system picks; resolves to { origin,
+// close() } once it listens.
+export async function servePage(folder, port = 0) {
     const root = await realpath(folder);
     const server = createServer(async (request, response) => {
         if (request.method !== 'GET' && request.method !== 'HEAD') {
@@ -76,11 +77,10 @@ export async function servePage(folder) {
     });
     await new Promise((resolve, reject) => {
         server.once('error', reject);
-        server.listen(0, '127.0.0.1', resolve);
+        server.listen(port, '127.0.0.1', resolve);
     });
-    const { port } = server.address();
     return {
-        origin: `http://127.0.0.1:${port}`,
+        origin: `http://127.0.0.1:${server.address().port}`,
         close: () =>
             new Promise((resolve) => {
                 server.closeAllConnections?.();
