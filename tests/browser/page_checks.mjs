@@ -10,6 +10,8 @@
 //           stopped) and a reload: the start screen; then a page of a newer
 //           version served on the same address, online again, and the next
 //           load runs the newer program, whose worker keeps only its cache.
+//           Over http on 127.0.0.1, then over https with a certificate made
+//           for the run (which Chromium is told to accept).
 // folder    index.html opened as file:// in Chromium and in Firefox: it goes
 //           to the copy with the program inside, whose start screen shows
 //           and whose parabola for R = 3,25 is the served page's, pixel for
@@ -17,7 +19,8 @@
 // Any console error or warning fails the check. OUTPUT_FOLDER gets the
 // screenshots and the consoles.
 
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { poll } from './chromium.mjs';
@@ -33,6 +36,7 @@ if (!outputFolder || !checks[check]) {
     process.exit(2);
 }
 
+mkdirSync(outputFolder, { recursive: true });
 const started = Date.now();
 const say = (text) => console.log(`${((Date.now() - started) / 1000).toFixed(1).padStart(6)} s  ${text}`);
 class Failure extends Error {}
@@ -103,41 +107,50 @@ async function noWebGL() {
 }
 
 async function offline() {
-    const site = path.join(work, 'site');
+    await offlineOver('http', null, []);
+    const [key, cert] = [path.join(work, 'key.pem'), path.join(work, 'cert.pem')];
+    execFileSync('openssl', ['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-keyout', key, '-out', cert, '-days', '1',
+        '-subj', '/CN=127.0.0.1', '-addext', 'subjectAltName=IP:127.0.0.1'], { stdio: 'ignore' });
+    await offlineOver('https', { key: readFileSync(key), cert: readFileSync(cert) }, ['--ignore-certificate-errors']);
+}
+
+async function offlineOver(scheme, tls, extraArgs) {
+    const site = path.join(work, `site-${scheme}`);
     cpSync(pageFolder, site, { recursive: true, filter: (file) => !file.endsWith('senza-server.html') });
-    let server = await servePage(site);
+    let server = await servePage(site, 0, tls);
     const port = Number(new URL(server.origin).port);
-    const { browser, page } = await open('chromium', 'offline');
+    const { browser, page } = await open('chromium', `offline-${scheme}`, { extraArgs });
+    const step = (name) => `offline-${scheme}-${name}`;
     const cacheNames = () => page.evaluate(() => caches.keys());
     const version = /const version = "([^"]+)"/.exec(readFileSync(path.join(site, 'service_worker.js'), 'utf8'))[1];
     try {
         await page.goto(`${server.origin}/`, { waitUntil: 'load' });
-        await startScreen(page, 'offline-1-first-visit');
+        await startScreen(page, step('1-first-visit'));
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
         ensure(JSON.stringify(await cacheNames()) === JSON.stringify([`attrattori-${version}`]),
             `after the first visit the caches are ${JSON.stringify(await cacheNames())}, not attrattori-${version}`);
-        say(`first visit: start screen, worker in control, cache attrattori-${version}`);
+        say(`${scheme}: first visit: start screen, worker in control, cache attrattori-${version}`);
 
         await page.setOfflineMode(true);
         await server.close();
         await page.reload({ waitUntil: 'load' });
-        await startScreen(page, 'offline-2-no-network');
-        say('network cut and server stopped, reloaded: start screen');
+        await startScreen(page, step('2-no-network'));
+        say(`${scheme}: network cut and server stopped, reloaded: start screen`);
 
         // A newer page: another version, and a program that says it is the newer one.
         const newer = `${version}-newer`;
         for (const file of ['index.html', 'service_worker.js'])
             writeFileSync(path.join(site, file), readFileSync(path.join(site, file), 'utf8').replaceAll(version, newer));
         writeFileSync(path.join(site, 'attrattori.js'), readFileSync(path.join(site, 'attrattori.js'), 'utf8') + '\nwindow.attrattoriBuild = "newer";\n');
-        server = await servePage(site, port);
+        server = await servePage(site, port, tls);
         await page.setOfflineMode(false);
         ensure((await page.evaluate(() => window.attrattoriBuild)) === undefined, 'the page offline ran the newer program');
         await page.reload({ waitUntil: 'load' });
-        await startScreen(page, 'offline-3-newer-page');
+        await startScreen(page, step('3-newer-page'));
         ensure((await page.evaluate(() => window.attrattoriBuild)) === 'newer', 'online again, the next load ran the older program');
         await page.waitForFunction((name) => caches.keys().then((k) => k.length === 1 && k[0] === name), { timeout: 60000 },
             `attrattori-${newer}`);
-        say(`newer page served, online: the next load ran the newer program; caches now ${JSON.stringify(await cacheNames())}`);
+        say(`${scheme}: newer page served, online: the next load ran the newer program; caches now ${JSON.stringify(await cacheNames())}`);
     } finally {
         await browser.close();
         await server.close();
