@@ -24,31 +24,32 @@ const here = path.dirname(new URL(import.meta.url).pathname);
 const keys = { Control: 'ctrl', Shift: 'shift', Tab: 'Tab', Enter: 'Return', KeyA: 'a' };
 const keysym = (name) => keys[name] ?? name;
 
-// What WebKit writes for a console message: "URL:LINE:COL: CONSOLE JS ERROR text".
-const consoleLine = /CONSOLE (\w+) (LOG|DEBUG|INFO|WARN|ERROR) (.*)$/;
+// What WebKit writes for a console message: "URL:LINE:COL: CONSOLE JS ERROR
+// text", with no source for the page's own console calls ("CONSOLE WARN text").
+const consoleLine = /CONSOLE (?:([A-Z][A-Z ]*?) )?(LOG|DEBUG|INFO|WARN|ERROR) (.*)$/;
 
 export async function launchWebKit() {
     const xvfb = await startXvfb();
     const env = { ...process.env, DISPLAY: xvfb.display };
     const view = spawn('/usr/bin/python3', [path.join(here, 'webkit_view.py'), String(viewport.width), String(viewport.height)], {
         env,
-        stdio: ['pipe', 'pipe', 'pipe', 'pipe'],
+        stdio: ['pipe', 'ignore', 'ignore', 'pipe'],
     });
     const lines = [];
     const faults = [];
-    createInterface({ input: view.stdout }).on('line', (line) => {
+    const errors = [];
+    const onConsole = (line) => {
         const found = consoleLine.exec(line);
-        if (!found) return;
-        const text = `console ${found[1]} ${found[2]}: ${found[3]}`;
+        if (!found) return errors.push(line);
+        const text = `console ${found[1] ?? 'page'} ${found[2]}: ${found[3]}`;
         lines.push(text);
         if (found[2] === 'WARN' || found[2] === 'ERROR') faults.push(text);
-    });
-    const errors = [];
-    createInterface({ input: view.stderr }).on('line', (line) => errors.push(line));
+    };
     const pending = new Map();
     let next = 1;
     createInterface({ input: view.stdio[3] }).on('line', (line) => {
         const reply = JSON.parse(line);
+        if ('console' in reply) return onConsole(reply.console);
         pending.get(reply.id)?.(reply);
         pending.delete(reply.id);
     });

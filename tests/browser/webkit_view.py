@@ -4,8 +4,8 @@
 
 """A WebKitGTK view for the browser tests (webkit.mjs starts it): one window
 at the screen's top left corner, WebGL on, drawn in software. Commands come
-as JSON lines on standard input, answers go as JSON lines to descriptor 3;
-the page's console goes to standard output, as WebKit writes it. The keys and
+as JSON lines on standard input, answers go as JSON lines to descriptor 3,
+and so does each line of the page's console, as {"console": "..."}. The keys and
 the pointer are real X events, which webkit.mjs sends with xdotool.
   {"id": 1, "cmd": "goto", "url": "..."}        loads, answers once loaded
   {"id": 2, "cmd": "call", "body": "return ..."} runs an async function body
@@ -18,6 +18,7 @@ import base64
 import io
 import json
 import os
+import pty
 import sys
 
 import gi
@@ -29,6 +30,28 @@ from gi.repository import GLib, Gtk, WebKit2  # noqa: E402
 
 WIDTH, HEIGHT = int(sys.argv[1]), int(sys.argv[2])
 answers = os.fdopen(3, "w", buffering=1)
+
+# WebKit's web process writes the console to its standard error, which it
+# inherits, and would flush a pipe only at its end: a terminal gets each line
+# at once, so a page that froze still leaves what it wrote. This program's
+# own errors come the same way.
+console_master, console_slave = pty.openpty()
+os.dup2(console_slave, 1)
+os.dup2(console_slave, 2)
+os.close(console_slave)
+console_text = b""
+
+
+def console_readable(_source, _condition):
+    global console_text
+    try:
+        console_text += os.read(console_master, 65536)
+    except OSError:
+        return False
+    *lines, console_text = console_text.split(b"\n")
+    for line in lines:
+        answers.write(json.dumps({"console": line.decode("utf-8", "replace").rstrip("\r")}) + "\n")
+    return True
 
 # The events that reached the page, counted before any of the page's own
 # handlers sees them (and whatever those do with them).
@@ -132,5 +155,6 @@ def readable(source, _condition):
     return True
 
 
+GLib.io_add_watch(GLib.IOChannel.unix_new(console_master), GLib.IO_IN | GLib.IO_HUP, console_readable)
 GLib.io_add_watch(GLib.IOChannel.unix_new(sys.stdin.fileno()), GLib.IO_IN | GLib.IO_HUP, lambda s, c: readable(sys.stdin, c))
 Gtk.main()
