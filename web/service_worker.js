@@ -29,7 +29,9 @@ self.addEventListener("install", (event) => {
   event.waitUntil(
     caches
       .open(cacheName)
-      .then((cache) => cache.addAll(files.map((file) => new Request(file, { cache: "reload" }))))
+      // The page past the browser's HTTP cache, which may hold an older one;
+      // the other files are named by version, or harmless if older.
+      .then((cache) => cache.addAll(files.map((file) => (file === page ? new Request(file, { cache: "reload" }) : file))))
       .then(() => self.skipWaiting()),
   );
 });
