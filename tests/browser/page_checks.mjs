@@ -6,7 +6,8 @@
 //   node page_checks.mjs no-webgl|offline|folder PAGE_FOLDER DOCS_FOLDER OUTPUT_FOLDER
 // no-webgl  Chromium with WebGL refused: the page says so and what to do,
 //           shows no screen, and logs nothing.
-// offline   one visit; then the network cut (DevTools offline, the server
+// offline   one visit, after which Chromium must find the page installable
+//           as an app; then the network cut (DevTools offline, the server
 //           stopped) and a reload: the start screen; then a page of a newer
 //           version served on the same address, online again, and the next
 //           load runs the newer program, whose worker keeps only its cache.
@@ -130,6 +131,11 @@ async function offlineOver(scheme, tls, extraArgs) {
         ensure(JSON.stringify(await cacheNames()) === JSON.stringify([`attrattori-${version}`]),
             `after the first visit the caches are ${JSON.stringify(await cacheNames())}, not attrattori-${version}`);
         say(`${scheme}: first visit: start screen, worker in control, cache attrattori-${version}`);
+        // What Chromium asks of an app before it offers to install it: the
+        // manifest's names, start, display and icons, and a worker.
+        const { installabilityErrors } = await (await page.createCDPSession()).send('Page.getInstallabilityErrors');
+        ensure(installabilityErrors.length === 0, `the page cannot be installed: ${JSON.stringify(installabilityErrors)}`);
+        say(`${scheme}: Chromium finds the page installable`);
 
         await page.setOfflineMode(true);
         await server.close();
