@@ -126,7 +126,9 @@ try {
     await attractor.press(a.CmdSpirale);
     const { searchPlot, captions } = a;
     const expected = [searchPlot, captions].map((r) => crop(attractor.picture, r, r.w, r.h));
-    await waitFor(260, 'the search to reach its 399th step', (image) => {
+    // 399 steps of half a second are 200 s; timers that fire late on a busy
+    // machine (three engines' lessons at once, on two cores) add to it.
+    await waitFor(400, 'the search to reach its 399th step', (image) => {
         return [searchPlot, captions].every((region, i) => same(attractor.partOf(image, region), expected[i]));
     });
     say('search ended at step 399');
