@@ -20,7 +20,7 @@
 //   of the press around it.
 
 import { spawn } from 'node:child_process';
-import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
 import { gzipSync } from 'node:zlib';
@@ -65,8 +65,10 @@ function pageSize() {
     }
     line('all', raw, gzipped);
     const copy = path.join(pageFolder, folderCopy);
-    console.log('not served: the copy for a folder');
-    line(folderCopy, statSync(copy).size, gzipSync(readFileSync(copy), { level: 9 }).length);
+    if (existsSync(copy)) {
+        console.log('not served: the copy for a folder');
+        line(folderCopy, statSync(copy).size, gzipSync(readFileSync(copy), { level: 9 }).length);
+    }
     return gzipped / 1e6;
 }
 
