@@ -20,7 +20,7 @@
 //   of the press around it.
 
 import { spawn } from 'node:child_process';
-import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
 import { gzipSync } from 'node:zlib';
@@ -46,18 +46,29 @@ function filesUnder(folder) {
     });
 }
 
+// The copy for a folder opened with no server, which a served page never
+// fetches: listed on its own, outside the sum.
+const folderCopy = 'attrattori-senza-server.html';
+
 function pageSize() {
     let raw = 0;
     let gzipped = 0;
     console.log('served files                      bytes     gzipped');
+    const line = (name, size, packed) => console.log(`  ${name.padEnd(28)} ${String(size).padStart(10)}  ${String(packed).padStart(10)}`);
     for (const file of filesUnder(pageFolder).sort()) {
+        if (path.basename(file) === folderCopy) continue;
         const size = statSync(file).size;
         const packed = gzipSync(readFileSync(file), { level: 9 }).length;
         raw += size;
         gzipped += packed;
-        console.log(`  ${path.relative(pageFolder, file).padEnd(28)} ${String(size).padStart(10)}  ${String(packed).padStart(10)}`);
+        line(path.relative(pageFolder, file), size, packed);
     }
-    console.log(`  ${'all'.padEnd(28)} ${String(raw).padStart(10)}  ${String(gzipped).padStart(10)}`);
+    line('all', raw, gzipped);
+    const copy = path.join(pageFolder, folderCopy);
+    if (existsSync(copy)) {
+        console.log('not served: the copy for a folder');
+        line(folderCopy, statSync(copy).size, gzipSync(readFileSync(copy), { level: 9 }).length);
+    }
     return gzipped / 1e6;
 }
 

@@ -17,6 +17,10 @@
 // centres ask for.
 inline constexpr std::array<int, 7> renderedIconSizes{22, 24, 32, 48, 64, 128, 256};
 
+// The web page's own icons, which its manifest names (assets/web/): larger
+// than a Windows icon can hold, so kept apart from the theme's.
+inline constexpr std::array<int, 2> webIconSizes{192, 512};
+
 // The file of one size inside the icon folder: "48x48.png".
 QString iconFileName(int size);
 

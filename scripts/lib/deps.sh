@@ -69,8 +69,14 @@ attrattori_windows_test_packages=(imagemagick)
 # For the browser test and its benchmark: Chromium, driven through the
 # DevTools protocol by the npm package puppeteer-core under Node.js
 # (tests/browser/package-lock.json). npm comes with some builds of Node.js
-# and is Debian's package npm otherwise.
-attrattori_browser_packages=(chromium nodejs)
+# and is Debian's package npm otherwise. The other engines: Firefox ESR,
+# headed on Xvfb, and WebKitGTK for Debian's Python (its snapshots through
+# cairo), whose keys and pointer xdotool gives; openssl makes the offline
+# test's certificate for https.
+attrattori_browser_packages=(
+  chromium nodejs
+  firefox-esr gir1.2-webkit2-4.1 python3-gi python3-gi-cairo xvfb xdotool openssl
+)
 
 attrattori_install_browser_tools() {
   attrattori_install_missing "${attrattori_browser_packages[@]}"

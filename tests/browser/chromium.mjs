@@ -27,9 +27,10 @@ function findChromium() {
 
 // The viewport is larger than the largest screen, at one device pixel per
 // CSS pixel, as on a classroom PC.
-const viewport = { width: 1024, height: 768, deviceScaleFactor: 1 };
+export const viewport = { width: 1024, height: 768, deviceScaleFactor: 1 };
 
-export async function launchChromium() {
+// extraArgs: more of Chromium's switches, as --disable-webgl.
+export async function launchChromium({ extraArgs = [] } = {}) {
     const executablePath = findChromium();
     if (!executablePath) throw new Error('no Chromium on PATH (Debian package chromium) nor in ATTRATTORI_CHROMIUM');
     // No background connections: the machine may have no network, and the
@@ -42,6 +43,7 @@ export async function launchChromium() {
     args.push('--use-angle=swiftshader', '--enable-unsafe-swiftshader');
     // Chromium refuses to start as root with its sandbox; a user keeps it.
     if (process.getuid?.() === 0) args.push('--no-sandbox');
+    args.push(...extraArgs);
     // A frozen page answers no call: each fails after half a minute.
     return puppeteer.launch({ executablePath, headless: true, args, defaultViewport: viewport, protocolTimeout: 30000 });
 }

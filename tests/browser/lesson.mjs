@@ -3,8 +3,9 @@
 
 // The README's typical lesson in the browser build, as a student gives it:
 // real pointer and key events through the DevTools protocol, in headless
-// Chromium, on the page served from 127.0.0.1.
-//   node lesson.mjs PAGE_FOLDER DOCS_FOLDER OUTPUT_FOLDER
+// Chromium, on the page served from 127.0.0.1; or in another engine
+// (engines.mjs): Firefox through WebDriver BiDi, WebKitGTK through WebDriver.
+//   node lesson.mjs PAGE_FOLDER DOCS_FOLDER OUTPUT_FOLDER [chromium|firefox|webkit]
 // Each screen is compared with its picture in DOCS_FOLDER, pixel for pixel;
 // then a search is started inside a search, stopped, and the program ended
 // with FINE. Any console error or warning fails the run. OUTPUT_FOLDER gets
@@ -13,14 +14,15 @@
 
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { launchChromium, poll, sleep, watchConsole } from './chromium.mjs';
+import { poll, sleep } from './chromium.mjs';
+import { launchEngine } from './engines.mjs';
 import { servePage } from './page_server.mjs';
 import { crop, decodePng, differences, locate, readPng, writeComparison, writePng } from './screen_pixels.mjs';
 import * as screens from './screens.mjs';
 
-const [pageFolder, docsFolder, outputFolder] = process.argv.slice(2);
+const [pageFolder, docsFolder, outputFolder, engine = 'chromium'] = process.argv.slice(2);
 if (!outputFolder) {
-    console.error('usage: node lesson.mjs PAGE_FOLDER DOCS_FOLDER OUTPUT_FOLDER');
+    console.error('usage: node lesson.mjs PAGE_FOLDER DOCS_FOLDER OUTPUT_FOLDER [chromium|firefox|webkit]');
     process.exit(2);
 }
 mkdirSync(outputFolder, { recursive: true });
@@ -34,9 +36,7 @@ function check(condition, text) {
 }
 
 const server = await servePage(pageFolder);
-const browser = await launchChromium();
-const page = await browser.newPage();
-const console_ = await watchConsole(page);
+const { browser, page, console_ } = await launchEngine(engine);
 let failed = false;
 
 // The page, or the part of it in clip ({ x, y, width, height }).
@@ -126,7 +126,9 @@ try {
     await attractor.press(a.CmdSpirale);
     const { searchPlot, captions } = a;
     const expected = [searchPlot, captions].map((r) => crop(attractor.picture, r, r.w, r.h));
-    await waitFor(260, 'the search to reach its 399th step', (image) => {
+    // 399 steps of half a second are 200 s; timers that fire late on a busy
+    // machine (three engines' lessons at once, on two cores) add to it.
+    await waitFor(400, 'the search to reach its 399th step', (image) => {
         return [searchPlot, captions].every((region, i) => same(attractor.partOf(image, region), expected[i]));
     });
     say('search ended at step 399');

@@ -8,6 +8,7 @@
 import { createReadStream } from 'node:fs';
 import { realpath, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
+import { createServer as createTlsServer } from 'node:https';
 import path from 'node:path';
 
 // The types the browser checks: WebAssembly compiles while it downloads only
@@ -22,6 +23,7 @@ const types = {
     '.png': 'image/png',
     '.ico': 'image/x-icon',
     '.json': 'application/json',
+    '.webmanifest': 'application/manifest+json',
     '.txt': 'text/plain; charset=utf-8',
 };
 
@@ -48,10 +50,12 @@ async function fileFor(root, requestPath) {
     return info?.isFile() ? { file: real, size: info.size } : null;
 }
 
-// Serves folder; resolves to { origin, close() } once it listens.
-export async function servePage(folder) {
+// Serves folder, on port or one the system picks, over https when tls
+// holds a key and a certificate ({ key, cert }); resolves to { origin,
+// close() } once it listens.
+export async function servePage(folder, port = 0, tls = null) {
     const root = await realpath(folder);
-    const server = createServer(async (request, response) => {
+    const answer = async (request, response) => {
         if (request.method !== 'GET' && request.method !== 'HEAD') {
             response.writeHead(405, { Allow: 'GET, HEAD' }).end();
             return;
@@ -73,14 +77,14 @@ export async function servePage(folder) {
             return;
         }
         createReadStream(found.file).pipe(response);
-    });
+    };
+    const server = tls ? createTlsServer(tls, answer) : createServer(answer);
     await new Promise((resolve, reject) => {
         server.once('error', reject);
-        server.listen(0, '127.0.0.1', resolve);
+        server.listen(port, '127.0.0.1', resolve);
     });
-    const { port } = server.address();
     return {
-        origin: `http://127.0.0.1:${port}`,
+        origin: `${tls ? 'https' : 'http'}://127.0.0.1:${server.address().port}`,
         close: () =>
             new Promise((resolve) => {
                 server.closeAllConnections?.();

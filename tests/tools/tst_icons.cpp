@@ -18,6 +18,7 @@
 namespace {
 
 const QString iconFolder = QStringLiteral(ATTRATTORI_SOURCE_DIR "/assets/icons");
+const QString webIconFolder = QStringLiteral(ATTRATTORI_SOURCE_DIR "/assets/web");
 const QString drawing = QStringLiteral(ATTRATTORI_SOURCE_DIR "/assets/icon.svg");
 const QString handDrawn = QStringLiteral(ATTRATTORI_SOURCE_DIR "/assets/icon16.png");
 const QString windowsIconFile = QStringLiteral(ATTRATTORI_SOURCE_DIR "/assets/icon.ico");
@@ -50,15 +51,20 @@ private slots:
 
 void TstIcons::committedIconMatchesRendering_data() {
     QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("folder");
     for (const int size : renderedIconSizes)
-        QTest::newRow(qPrintable(iconFileName(size))) << size;
+        QTest::newRow(qPrintable(iconFileName(size))) << size << iconFolder;
+    for (const int size : webIconSizes)
+        QTest::newRow(qPrintable(QStringLiteral("web ") + iconFileName(size)))
+            << size << webIconFolder;
 }
 
 void TstIcons::committedIconMatchesRendering() {
     QFETCH(int, size);
+    QFETCH(QString, folder);
     const QImage rendered = renderIcon(drawing, size);
     QVERIFY2(!rendered.isNull(), qPrintable(drawing));
-    const QString path = QDir(iconFolder).filePath(iconFileName(size));
+    const QString path = QDir(folder).filePath(iconFileName(size));
     const QImage committed(path);
     QVERIFY2(!committed.isNull(), qPrintable(path + QStringLiteral(" cannot be read")));
     QCOMPARE(committed.size(), QSize(size, size));
