@@ -10,7 +10,7 @@
 # and locales its screens are drawn with.
 attrattori_build_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-multimedia-dev
   fonts-liberation fonts-dejavu-core locales
 )
 
@@ -30,6 +30,8 @@ attrattori_test_packages=(
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi
   orca openbox speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
   espeak-ng libao4
+  # The plots' sound, played into a PulseAudio of the test's own and recorded.
+  pulseaudio pulseaudio-utils
   # The orbit's values and the elementary functions built for Windows and for
   # the browser with those targets' own compilers and C libraries, and run
   # under Wine and node (tests/targets/).
