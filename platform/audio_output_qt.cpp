@@ -3,8 +3,9 @@
 
 // The sound output through Qt Multimedia: a QAudioSink fed in push mode,
 // every few milliseconds as much of the synthesis as the device has room
-// for. (Qt 6.4's PulseAudio sink stopped pulling from a QIODevice after a
-// second of sound here.)
+// for. (Pulled from a QIODevice, Qt 6.4's PulseAudio sink missed the first
+// sound of a melody started right after another one was stopped, and never
+// finished a sweep.)
 
 #include "audio_output.h"
 
@@ -13,6 +14,7 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QTimer>
@@ -28,10 +30,12 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int channels = 2;
 constexpr int bytesPerFrame = channels * 2;
-// The device's buffer: short, so that a key is heard at once, and long
-// enough that a busy event loop does not starve it.
-constexpr int bufferMilliseconds = 100;
-constexpr int feedMilliseconds = 10;
+// The device's buffer, and how often it is topped up. The key is heard
+// within 20 ms all the same (bench/sound): what is written goes out at once.
+// At 100 ms and every 10 ms, a sweep, whose cursor repaints the plot as it
+// goes, underran and took twice its time.
+constexpr int bufferMilliseconds = 200;
+constexpr int feedMilliseconds = 5;
 // Silence after the last note, so that the device plays out its tail.
 constexpr std::size_t tailFrames = sampleRate / 10;
 
@@ -76,6 +80,10 @@ struct AudioOutput::Device {
             return false;
         }
         sink.emplace(device, format);
+        // The program's output lives in a static, past the application: Qt's
+        // sound system is let go with the application, not after it.
+        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, &feeder,
+                         [this] { release(); });
         sink->setBufferSize(sampleRate * bufferMilliseconds / 1000 * bytesPerFrame);
         QObject::connect(&*sink, &QAudioSink::stateChanged, &*sink, [this](QAudio::State state) {
             if (state == QAudio::StoppedState && sink->error() != QAudio::NoError &&
@@ -107,6 +115,13 @@ struct AudioOutput::Device {
                       static_cast<qint64>(written * bytesPerFrame));
         if (synthesizer->finished() && tailLeft == 0)
             finish();
+    }
+
+    void release() {
+        finish();
+        io = nullptr;
+        sink.reset();
+        tried = false;
     }
 
     void finish() {
