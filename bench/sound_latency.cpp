@@ -71,7 +71,7 @@ public:
             take();
             for (std::size_t i = from; i < samples_.size(); ++i)
                 if (std::abs(samples_[i]) > 1000)
-                    return since.nsecsElapsed() / 1e6;
+                    return static_cast<double>(since.nsecsElapsed()) / 1e6;
         }
         return std::nullopt;
     }
@@ -123,7 +123,8 @@ void press(QWidget* box, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // Each line as it is printed, for a run that is cut short.
+    (void)std::setvbuf(stdout, nullptr, _IOLBF, 0);
     for (const std::string& line : bench::processorLines())
         std::printf("%s\n", line.c_str());
     std::printf("Qt %s\n", qVersion());
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
     const std::vector<double> keyMs = latencies(
         recorder, [&] { press(pic2, Qt::Key_H); }, [&] { press(pic2, Qt::Key_Escape); });
     if (bareMs.empty() || keyMs.empty()) {
-        std::fprintf(stderr, "sound: nothing was heard\n");
+        (void)std::fprintf(stderr, "sound: nothing was heard\n");
         return 1;
     }
     std::printf("bare stream: median %.1f ms of %zu\n", median(bareMs), bareMs.size());
@@ -165,7 +166,7 @@ int main(int argc, char** argv) {
     while (pic2->soundPlaying())
         idle(50);
     const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    const double seconds = wall.elapsed() / 1000.0;
+    const double seconds = static_cast<double>(wall.elapsed()) / 1000.0;
     std::printf("sweep: %.1f s (its notes %.1f s), cursor at column %d of %d\n", seconds,
                 sound::melodySeconds(bifurcationSweep(pic2->clientWidth(), from)),
                 pic2->cursorPixel().x(), pic2->clientWidth());

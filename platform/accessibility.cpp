@@ -139,7 +139,7 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
             return words();
-        const QString text = QAccessibleWidget::text(t);
+        QString text = QAccessibleWidget::text(t);
         // The description ends with how to hear the plot.
         if (t == QAccessible::Description && box()->hasSound())
             return text.isEmpty() ? box()->soundHint()

@@ -56,7 +56,7 @@ struct AudioOutput::Device {
         if (failed)
             return;
         failed = true;
-        std::fprintf(stderr, "attrattori: audio non disponibile (%s)\n", why);
+        (void)std::fprintf(stderr, "attrattori: audio non disponibile (%s)\n", why);
     }
 
     // False when there is no sound; said once, when a melody was asked for.
@@ -84,7 +84,7 @@ struct AudioOutput::Device {
         // sound system is let go with the application, not after it.
         QObject::connect(QCoreApplication::instance(), &QObject::destroyed, &feeder,
                          [this] { release(); });
-        sink->setBufferSize(sampleRate * bufferMilliseconds / 1000 * bytesPerFrame);
+        sink->setBufferSize(qsizetype{sampleRate} * bufferMilliseconds / 1000 * bytesPerFrame);
         QObject::connect(&*sink, &QAudioSink::stateChanged, &*sink, [this](QAudio::State state) {
             if (state == QAudio::StoppedState && sink->error() != QAudio::NoError &&
                 sink->error() != QAudio::UnderrunError)
@@ -112,7 +112,7 @@ struct AudioOutput::Device {
         }
         if (written > 0)
             io->write(reinterpret_cast<const char*>(block.data()),
-                      static_cast<qint64>(written * bytesPerFrame));
+                      static_cast<qint64>(written) * bytesPerFrame);
         if (synthesizer->finished() && tailLeft == 0)
             finish();
     }

@@ -23,7 +23,7 @@ void AudioOutput::prepare() {}
 bool AudioOutput::play(sound::Melody) {
     if (!device_->said) {
         device_->said = true;
-        std::fprintf(stderr, "attrattori: audio non disponibile (costruito senza audio)\n");
+        (void)std::fprintf(stderr, "attrattori: audio non disponibile (costruito senza audio)\n");
     }
     return false;
 }

@@ -81,11 +81,14 @@ Peak peakOf(const std::vector<double>& samples, long from, long count) {
         const double s = samples[static_cast<std::size_t>(from + i)];
         energy += s * s;
         windowed[static_cast<std::size_t>(i)] =
-            s * (0.5 - 0.5 * std::cos(turn * static_cast<double>(i) / (count - 1)));
+            s *
+            (0.5 - 0.5 * std::cos(turn * static_cast<double>(i) / static_cast<double>(count - 1)));
     }
-    peak.rms = std::sqrt(energy / count);
+    peak.rms = std::sqrt(energy / static_cast<double>(count));
     double best = -1;
-    for (double f = 100; f <= 1000; f += 0.5) {
+    // 100 to 1000 Hz in half hertz.
+    for (int halfHertz = 200; halfHertz <= 2000; ++halfHertz) {
+        const double f = halfHertz / 2.0;
         double re = 0, im = 0;
         for (long i = 0; i < count; ++i) {
             const double a = turn * f * static_cast<double>(i) / recordRate;
@@ -282,8 +285,8 @@ void TstPlotSound::traceGlide() {
     // The glide's pitch near the middle of a run of equal values is theirs.
     int checked = 0;
     const long window = recordRate / 50;
-    for (long at = onset; at + window < onset + 4 * recordRate; at += window) {
-        const double t = static_cast<double>(at - onset + window / 2) / (4.0 * recordRate);
+    for (long at = onset; at + window < onset + 4L * recordRate; at += window) {
+        const double t = (static_cast<double>(at - onset) + window / 2.0) / (4.0 * recordRate);
         const double x0 = 1e-6 + std::floor(t * width) / width;
         const double v = logistic::hundredthIterate(3.57, x0);
         const double before = logistic::hundredthIterate(3.57, x0 - 2 / width);
@@ -297,7 +300,7 @@ void TstPlotSound::traceGlide() {
         ++checked;
     }
     QVERIFY2(checked > 10, qPrintable(QString::number(checked)));
-    QVERIFY(peakOf(heard.left, onset + 4 * recordRate + window, window).rms < 0.01);
+    QVERIFY(peakOf(heard.left, onset + 4L * recordRate + window, window).rms < 0.01);
 }
 
 // Two orbits from 0,123 and 0,1231: step by step, four a second, the older in
