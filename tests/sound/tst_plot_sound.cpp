@@ -152,13 +152,35 @@ private:
 
 // Qt's PulseAudio holds the first stream of a process for about 1.5 s after
 // it first connects (the program connects when a plot is first shown): the
-// tests start once that is over, as a student's first key comes later.
+// tests start once a first tone has been heard, as a student's first key
+// comes later.
 void TstPlotSound::initTestCase() {
     if (qEnvironmentVariableIsSet("ATTRATTORI_NO_DEVICE"))
         return;
+    QProcess parec;
+    parec.start(QStringLiteral("parec"),
+                {QStringLiteral("-d"), QStringLiteral("attr.monitor"),
+                 QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(recordRate),
+                 QStringLiteral("--channels=1"), QStringLiteral("--raw"),
+                 QStringLiteral("--latency-msec=20")});
+    QVERIFY(parec.waitForStarted());
     platform::AudioOutput first;
-    first.prepare();
-    QTest::qWait(2000);
+    const auto heard = [&parec] {
+        const QByteArray bytes = parec.readAllStandardOutput();
+        const auto* s = reinterpret_cast<const qint16*>(bytes.constData());
+        return std::any_of(s, s + bytes.size() / 2, [](qint16 v) { return std::abs(v) > 1000; });
+    };
+    bool any = false;
+    for (int attempt = 0; attempt < 30 && !any; ++attempt) {
+        if (!first.playing())
+            QVERIFY(first.play({sound::heldNote(0.5, 0.3)}));
+        QTest::qWait(300);
+        any = heard();
+    }
+    first.stop();
+    parec.terminate();
+    parec.waitForFinished();
+    QVERIFY2(any, "no tone reached the sink in 9 s");
 }
 
 void TstPlotSound::init() {
