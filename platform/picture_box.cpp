@@ -343,9 +343,14 @@ void PictureBox::showEvent(QShowEvent* event) {
     // spontaneous and keeps it.
     if (!event->spontaneous())
         surface_.restoreBackground();
-    // The sound system is slow to answer at first: asked well before a key.
+    // The sound system is slow to answer at first: asked well before a key,
+    // and after the screen has been painted, which its connection would delay.
+    constexpr int prepareAfterMilliseconds = 300;
     if (hasSound())
-        services().prepareSound();
+        QTimer::singleShot(prepareAfterMilliseconds, this, [this] {
+            if (isVisible())
+                services().prepareSound();
+        });
     QWidget::showEvent(event);
 }
 
