@@ -151,7 +151,7 @@ private:
 };
 
 // Qt's PulseAudio holds the first stream of a process for about 1.5 s after
-// it first connects (the program connects when a plot is first shown): the
+// it first connects (the program connects soon after a plot is shown): the
 // tests start once a first tone has been heard, as a student's first key
 // comes later.
 void TstPlotSound::initTestCase() {
