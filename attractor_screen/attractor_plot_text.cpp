@@ -121,6 +121,7 @@ void AttractorPlotText::startPoint(float x0) {
 void AttractorPlotText::cobwebStep(double r, float from, int step, double value) {
     left_.cobweb = true;
     left_.cobwebFrom = from;
+    left_.cobwebR = r;
     left_.cobwebSteps = step;
     auto& values = left_.cobwebValues;
     if (step == 0)

@@ -20,6 +20,7 @@ struct LeftPlotDrawing {
     float startPoint = 0; // the latest marked
     bool cobweb = false;
     float cobwebFrom = 0;
+    double cobwebR = 0;
     int cobwebSteps = 0;              // 0: only its first two segments
     std::vector<double> cobwebValues; // the latest steps', at most logistic::outcomeWindow
 };
@@ -64,6 +65,8 @@ public:
     void cobwebStep(double r, float from, int step, double value);
     // What the cobweb drawn last came to.
     logistic::CobwebOutcome cobwebOutcome() const;
+    // What the left plot shows now.
+    const LeftPlotDrawing& left() const { return left_; }
     // Pic2 back to its picture, then the diagram over it.
     void diagram();
     void chosenR(double r);

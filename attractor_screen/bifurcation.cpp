@@ -3,6 +3,7 @@
 
 #include "bifurcation.h"
 
+#include "bifurcation_melody.h"
 #include "bifurcation_plot.h"
 
 #include <cstdint>
@@ -26,4 +27,12 @@ void drawBifurcation(canvas::Surface& pic2, QRgb colour) {
 
 void drawBifurcation(canvas::Surface& pic2, QRgb colour, void (*checkCoefficient)()) {
     drawBifurcationChecking(pic2, colour, checkCoefficient);
+}
+
+sound::Melody bifurcationMelody(int width, long column) {
+    return plots::bifurcationColumnMelody(width, column, firstDrawnStep);
+}
+
+sound::Melody bifurcationSweep(int width, long column) {
+    return plots::bifurcationSweepMelody(width, column, firstDrawnStep);
 }

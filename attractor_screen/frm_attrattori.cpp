@@ -6,6 +6,7 @@
 #include "bifurcation.h"
 #include "cobweb.h"
 #include "colour.h"
+#include "left_plot_melody.h"
 #include "number_text.h"
 #include "parabola.h"
 #include "r_from_press.h"
@@ -59,6 +60,19 @@ frmAttrattori::frmAttrattori()
     Pic2->setCursorMeaning(ValueAxis::Across, [this](float x, float) {
         return chosenRWords(logistic::chosenR(x, Pic2->ScaleWidth()));
     });
+    Pic1->setSoundMeaning([this](QPoint) {
+        const LeftPlotDrawing& drawn = plotsText_->left();
+        if (drawn.cobweb)
+            return attractor_sound::cobwebMelody(drawn.cobwebR, drawn.cobwebFrom,
+                                                 drawn.cobwebSteps);
+        if (drawn.parabola)
+            return attractor_sound::parabolaMelody(drawn.r);
+        return sound::Melody{};
+    });
+    // The grey picture is the diagram too: it is heard before it is drawn.
+    Pic2->setSoundMeaning(
+        [this](QPoint cursor) { return bifurcationMelody(Pic2->clientWidth(), cursor.x()); },
+        [this](QPoint cursor) { return bifurcationSweep(Pic2->clientWidth(), cursor.x()); });
 
     connect(cmdAvanti, &QPushButton::clicked, this, &frmAttrattori::cmdAvanti_Click);
     connect(cmdEnd, &QPushButton::clicked, this, &frmAttrattori::cmdEnd_Click);

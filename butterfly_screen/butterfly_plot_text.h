@@ -35,6 +35,8 @@ public:
     // value (a start point outside [0, 1]) draws nothing and is not counted.
     void orbit(QRgb colour, double from);
     void cleared();
+    // What the plot shows now.
+    const OrbitPlotDrawing& drawing() const { return drawing_; }
 
 private:
     OrbitPlotDrawing drawing_;

@@ -30,6 +30,15 @@ frm4::frm4()
     pic1->setCursorMeaning(ValueAxis::Up, [this](float, float y) {
         return plots::markerWords(logistic::markerLevel(y, pic1->ScaleHeight()));
     });
+    pic1->setSoundMeaning([this](QPoint) {
+        const auto& last = plotText_->drawing().last;
+        if (last.empty())
+            return sound::Melody{};
+        std::optional<double> older;
+        if (last.size() > 1)
+            older = last[last.size() - 2].from;
+        return orbitsMelody(older, last.back().from);
+    });
 
     connect(cmdEnd, &QPushButton::clicked, this, &frm4::cmdEnd_Click);
     connect(Command2, &QPushButton::clicked, this, &frm4::Command2_Click);

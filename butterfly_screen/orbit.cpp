@@ -39,3 +39,13 @@ void drawOrbit(canvas::Surface& surface, double x0) {
         surface.Line(static_cast<float>(x1), y1, static_cast<float>(x2), y2);
     }
 }
+
+sound::Melody orbitsMelody(std::optional<double> olderFrom, double newerFrom) {
+    sound::Melody melody;
+    for (std::int16_t i = 1; i <= orbitSteps; ++i) {
+        const double newer = logistic::orbitValue(newerFrom, i);
+        const double older = olderFrom ? logistic::orbitValue(*olderFrom, i) : newer;
+        melody.push_back(sound::stereoNote(older, newer, orbitStepSeconds));
+    }
+    return melody;
+}

@@ -5,8 +5,11 @@
 // The orbit of the logistic map at R = 4, computed in closed form from the
 // start point: step i has the value sin²(2^(i−1) · arccos(1 − 2·x0)).
 
+#include "melody.h"
 #include "orbit_value.h"
 #include "surface.h"
+
+#include <optional>
 
 #include <cstdint>
 
@@ -19,3 +22,9 @@ constexpr std::int16_t orbitStepWidth = 8;
 // each from the new point back to the previous one, over what is drawn.
 // Start points outside [0, 1] give no finite value, so nothing is drawn.
 void drawOrbit(canvas::Surface& surface, double x0);
+
+// The last two orbits heard step by step, 4 steps a second: the older from
+// the start point in the left channel, the newer in the right; with one
+// orbit, it alone in both.
+constexpr double orbitStepSeconds = 0.25;
+sound::Melody orbitsMelody(std::optional<double> olderFrom, double newerFrom);

@@ -139,7 +139,12 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
             return words();
-        return QAccessibleWidget::text(t);
+        QString text = QAccessibleWidget::text(t);
+        // The description ends with how to hear the plot.
+        if (t == QAccessible::Description && box()->hasSound())
+            return text.isEmpty() ? box()->soundHint()
+                                  : text + QStringLiteral("; ") + box()->soundHint();
+        return text;
     }
 
     // The value: the cursor's place, counted row by row.

@@ -3,10 +3,12 @@
 
 #include "picture_box.h"
 
+#include "services.h"
 #include "twips.h"
 
 #include <QAccessible>
 #include <QFocusEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,6 +45,10 @@ int shiftState(Qt::KeyboardModifiers modifiers) {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Often enough for a sweep's cursor to move column by column.
+    constexpr int followMilliseconds = 30;
+    soundTimer_.setInterval(followMilliseconds);
+    connect(&soundTimer_, &QTimer::timeout, this, [this] { followSound(); });
     // update() coalesces; the surface reports only its first change after a paint.
     surface_.setChangeHandler([this] { update(); });
 }
@@ -192,9 +198,95 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
     press(pixel, mouseButton(event->button()), shiftState(event->modifiers()));
 }
 
+void PictureBox::setSoundMeaning(SoundAt play, SoundAt sweep) {
+    play_ = std::move(play);
+    sweep_ = std::move(sweep);
+}
+
+bool PictureBox::soundPlaying() const {
+    return playing_;
+}
+
+void PictureBox::stopSound() {
+    if (!playing_)
+        return;
+    services().stopSound();
+    followSound();
+}
+
+QString PictureBox::soundHint() const {
+    return services().soundUnavailable() ? QStringLiteral("audio non disponibile")
+                                         : QStringLiteral("H per ascoltare");
+}
+
+bool PictureBox::soundKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (!hasSound())
+        return false;
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier && playing_) {
+        stopSound();
+        return true;
+    }
+    if (key != Qt::Key_H || (modifiers & ~Qt::ShiftModifier) != Qt::NoModifier)
+        return false;
+    const bool sweep = modifiers == Qt::ShiftModifier;
+    if (playing_)
+        stopSound();
+    else if (!sweep || sweep_)
+        startSound(sweep);
+    return true;
+}
+
+void PictureBox::startSound(bool sweep) {
+    sound::Melody melody = sweep ? sweep_(cursorPixel()) : play_(cursorPixel());
+    // Nothing drawn, nothing heard.
+    if (melody.empty())
+        return;
+    if (!services().playSound(std::move(melody))) {
+        // The description's last words change, once.
+        if (!saidUnavailable_ && QAccessible::isActive()) {
+            saidUnavailable_ = true;
+            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+        return;
+    }
+    playing_ = true;
+    sweeping_ = sweep;
+    soundTimer_.start();
+}
+
+void PictureBox::followSound() {
+    const bool still = services().soundPlaying();
+    if (sweeping_) {
+        const int column = services().soundMark();
+        if (column >= 0)
+            moveCursorQuietly(QPoint(column, cursorPixel().y()));
+    }
+    if (still)
+        return;
+    soundTimer_.stop();
+    playing_ = false;
+    if (sweeping_ && QAccessible::isActive()) {
+        // Spoken once, at the end, where the sweep stopped.
+        QAccessibleValueChangeEvent changed(this, cursorIndex());
+        QAccessible::updateAccessibility(&changed);
+    }
+    sweeping_ = false;
+}
+
+void PictureBox::moveCursorQuietly(QPoint pixel) {
+    const QPoint before = cursorPixel();
+    cursor_ = pixel;
+    cursor_ = cursorPixel();
+    if (*cursor_ != before)
+        update();
+}
+
 void PictureBox::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (soundKey(key, modifiers))
+        return;
     if (pressesAtCursor(key, modifiers)) {
         cursorByKeys_ = true;
         update();
@@ -223,13 +315,26 @@ void PictureBox::focusInEvent(QFocusEvent* event) {
     default:
         cursorByKeys_ = event->reason() != Qt::MouseFocusReason;
     }
+    if (hasSound())
+        services().prepareSound();
     update();
     QWidget::focusInEvent(event);
 }
 
 void PictureBox::focusOutEvent(QFocusEvent* event) {
+    // A popup menu taking the focus for a while leaves it playing; another
+    // control, another window or the screen going away stops it.
+    if (event->reason() != Qt::PopupFocusReason)
+        stopSound();
     update();
     QWidget::focusOutEvent(event);
+}
+
+void PictureBox::hideEvent(QHideEvent* event) {
+    // Its screen going away silences it, whatever the focus did.
+    if (!event->spontaneous())
+        stopSound();
+    QWidget::hideEvent(event);
 }
 
 void PictureBox::showEvent(QShowEvent* event) {
@@ -238,6 +343,14 @@ void PictureBox::showEvent(QShowEvent* event) {
     // spontaneous and keeps it.
     if (!event->spontaneous())
         surface_.restoreBackground();
+    // The sound system is slow to answer at first: asked well before a key,
+    // and after the screen has been painted, which its connection would delay.
+    constexpr int prepareAfterMilliseconds = 300;
+    if (hasSound())
+        QTimer::singleShot(prepareAfterMilliseconds, this, [this] {
+            if (isVisible())
+                services().prepareSound();
+        });
     QWidget::showEvent(event);
 }
 

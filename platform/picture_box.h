@@ -12,10 +12,17 @@
 //
 // A keyboard cursor makes it work without a mouse (plot_cursor.h): Return or
 // Space presses at the cursor, through the very MouseDown of a mouse press.
+//
+// A plot that has a sound plays it on H, from the cursor: H again, Escape or
+// the focus leaving stops it. Shift+H plays its sweep, if it has one, whose
+// notes carry the cursor columns they stand for: the cursor follows them
+// quietly and is spoken once, where the sweep ends.
 
 #include "image_surface.h"
+#include "melody.h"
 #include "plot_cursor.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -104,6 +111,17 @@ public:
     // press gave it or came since the last key.
     bool cursorShown() const;
 
+    // What the plot plays from the cursor's pixel, for H and for Shift+H.
+    using SoundAt = std::function<sound::Melody(QPoint cursor)>;
+    void setSoundMeaning(SoundAt play, SoundAt sweep = {});
+    bool hasSound() const { return static_cast<bool>(play_); }
+    // Started here and not yet over.
+    bool soundPlaying() const;
+    void stopSound();
+    // The last words of the plot's description: how to hear it, or that it
+    // cannot be heard.
+    QString soundHint() const;
+
 signals:
     // A press in the client area, in the box's scale. Button: 1 left, 2 right,
     // 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt.
@@ -116,12 +134,20 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // A client pixel in the box's scale.
     QPointF toScale(QPoint pixel) const;
     // A press at the client pixel, from the mouse or the keyboard.
     void press(QPoint pixel, int button, int shift);
+    // The key plays, stops or is not the box's sound key.
+    bool soundKey(int key, Qt::KeyboardModifiers modifiers);
+    void startSound(bool sweep);
+    // While a sound plays: the sweep's cursor follows it; its end is spoken.
+    void followSound();
+    // Moves the cursor without telling a screen reader.
+    void moveCursorQuietly(QPoint pixel);
 
     canvas::ImageSurface surface_;
     Border border_ = Border::None;
@@ -129,6 +155,12 @@ private:
     bool cursorByKeys_ = false;
     ValueAxis axis_ = ValueAxis::Across;
     std::function<QString(float, float)> words_;
+    SoundAt play_;
+    SoundAt sweep_;
+    QTimer soundTimer_;
+    bool playing_ = false;
+    bool sweeping_ = false;
+    bool saidUnavailable_ = false;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 
 #include "services.h"
 
+#include "audio_output.h"
 #include "target.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <deque>
 #include <limits>
+#include <utility>
 
 namespace platform {
 
@@ -93,8 +95,16 @@ public:
 
     void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
 
+    bool playSound(sound::Melody melody) override { return audio.play(std::move(melody)); }
+    void prepareSound() override { audio.prepare(); }
+    void stopSound() override { audio.stop(); }
+    bool soundPlaying() override { return audio.playing(); }
+    int soundMark() override { return audio.mark(); }
+    bool soundUnavailable() override { return audio.unavailable(); }
+
 private:
     numeric::UnitRandom generator;
+    AudioOutput audio;
 };
 
 Services* installed = nullptr;

@@ -3,6 +3,7 @@
 
 #include "coloured_bifurcation.h"
 
+#include "bifurcation_melody.h"
 #include "bifurcation_plot.h"
 
 #include <cstdint>
@@ -27,4 +28,12 @@ void drawColouredBifurcation(canvas::Surface& picture1) {
 
 void drawColouredBifurcation(canvas::Surface& picture1, void (*checkCoefficient)()) {
     drawChecking(picture1, checkCoefficient);
+}
+
+sound::Melody colouredBifurcationMelody(int width, long column) {
+    return plots::bifurcationColumnMelody(width, column, firstPlottedStep);
+}
+
+sound::Melody colouredBifurcationSweep(int width, long column) {
+    return plots::bifurcationSweepMelody(width, column, firstPlottedStep);
 }

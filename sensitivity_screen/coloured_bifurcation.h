@@ -6,6 +6,7 @@
 // next: green near 0, through olive and brown, to orange near 1.
 
 #include "colour.h"
+#include "melody.h"
 #include "numeric.h"
 #include "surface.h"
 
@@ -76,3 +77,8 @@ void drawColouredBifurcation(canvas::Surface& picture1);
 // The same, with checkCoefficient() called at the start of every
 // coefficient: a benchmark's probe of the processor state.
 void drawColouredBifurcation(canvas::Surface& picture1, void (*checkCoefficient)());
+
+// What the diagram plots in a column of a grid width pixels wide, heard; and
+// the sweep from the column to the right edge (plots/bifurcation_melody.h).
+sound::Melody colouredBifurcationMelody(int width, long column);
+sound::Melody colouredBifurcationSweep(int width, long column);

@@ -32,6 +32,22 @@ FrmOscilla::FrmOscilla()
         return traceCursorWords(logistic::startPointAt(x, Picture1->ScaleWidth()),
                                 logistic::markerLevel(y, Picture1->ScaleHeight()));
     });
+    // The last trace drawn, over the diagram if there is one; the diagram
+    // alone at the cursor's column.
+    Picture1->setSoundMeaning(
+        [this](QPoint cursor) {
+            const TracePlotDrawing& drawn = plotText_->drawing();
+            if (drawn.traces > 0)
+                return hundredthTraceMelody(drawn.lastR, Picture1->ScaleWidth());
+            if (drawn.colouredDiagram)
+                return colouredBifurcationMelody(Picture1->clientWidth(), cursor.x());
+            return sound::Melody{};
+        },
+        [this](QPoint cursor) {
+            if (!plotText_->drawing().colouredDiagram)
+                return sound::Melody{};
+            return colouredBifurcationSweep(Picture1->clientWidth(), cursor.x());
+        });
 
     connect(CmdIndietro, &QPushButton::clicked, this, &FrmOscilla::CmdIndietro_Click);
     connect(Command3, &QPushButton::clicked, this, &FrmOscilla::Command3_Click);

@@ -8,6 +8,8 @@
 #include "numeric.h"
 #include "plot_rows.h"
 
+#include <vector>
+
 namespace {
 
 constexpr double firstStartPoint = 1e-6;
@@ -51,4 +53,17 @@ TraceState drawHundredthTrace(canvas::Surface& picture1, double r, TraceState va
         x0 = x0 + 1.0 / static_cast<double>(picture1.ScaleWidth());
     } while (x0 < 1.0);
     return values;
+}
+
+sound::Melody hundredthTraceMelody(double r, float width) {
+    std::vector<double> values;
+    // The start points of drawHundredthTrace, one per unit across.
+    double x0 = firstStartPoint;
+    if (width >= 1.0f) {
+        do {
+            values.push_back(logistic::hundredthIterate(r, x0));
+            x0 = x0 + 1.0 / static_cast<double>(width);
+        } while (x0 < 1.0);
+    }
+    return sound::glideThrough(values, traceSeconds);
 }

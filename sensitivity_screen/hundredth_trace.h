@@ -6,6 +6,7 @@
 // the start point, one pixel column at a time, each column joined to the
 // previous one by a segment in a new random colour.
 
+#include "melody.h"
 #include "random_units.h"
 #include "surface.h"
 #include "value_range.h"
@@ -36,3 +37,9 @@ struct TraceState {
 // value drawn.
 TraceState drawHundredthTrace(canvas::Surface& picture1, double r, TraceState values,
                               numeric::RandomUnits& random);
+
+// The trace for r on a plot of the width heard: a glide from the left edge to
+// the right through the hundredth iterate at each start point it draws, its
+// height as pitch, in traceSeconds.
+constexpr double traceSeconds = 4.0;
+sound::Melody hundredthTraceMelody(double r, float width);

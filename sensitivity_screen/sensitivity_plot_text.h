@@ -31,6 +31,8 @@ public:
     void trace(double r, const logistic::ValueRange& drawn);
     void colouredDiagram();
     void cleared();
+    // What the plot shows now.
+    const TracePlotDrawing& drawing() const { return drawing_; }
 
 private:
     TracePlotDrawing drawing_;

@@ -6,12 +6,12 @@
 # when not root.
 #   attrattori_install_missing PACKAGE...
 
-# To build the program and run it: compiler, build tools, Qt, MPFR and GMP
-# (the elementary functions), and the fonts and locales its screens are
+# To build the program and run it: compiler, build tools, Qt (Multimedia for
+# the plots' sound), MPFR and GMP (the elementary functions), and the fonts and locales its screens are
 # drawn with.
 attrattori_build_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libmpfr-dev libgmp-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-multimedia-dev libmpfr-dev libgmp-dev
   fonts-liberation fonts-dejavu-core locales
 )
 
@@ -39,6 +39,8 @@ attrattori_test_packages=(
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi
   orca openbox speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
   espeak-ng libao4
+  # The plots' sound, played into a PulseAudio of the test's own and recorded.
+  pulseaudio pulseaudio-utils
   # The orbit's values and the elementary functions built for Windows and for
   # the browser with those targets' own compilers and C libraries, and run
   # under Wine and node (tests/targets/).

@@ -199,7 +199,7 @@ def main():
         pic2 = control(attractor, "Diagramma di biforcazione", PLOT)
         spoken = pic2.queryText().getText(0, -1)
         check(spoken == "R = 3,00", "Pic2's cursor reads %r" % spoken)
-        wait_for(lambda: pic2.description == "Diagramma di biforcazione disegnato", "the diagram")
+        wait_for(lambda: pic2.description.startswith("Diagramma di biforcazione disegnato;"), "the diagram")
         click(pic2, 252, 100)
         wait_for(lambda: "scelto R = 3,57" in pic2.description, "the choice of R")
         after = check_screen(attractor, tree(attractor, "after the lesson"), ["y="],

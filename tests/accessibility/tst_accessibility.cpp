@@ -703,7 +703,7 @@ void TstAccessibility::descriptions_data() {
 }
 
 // What each kind of drawing leaves in its plot's description, with the
-// system's decimal separator, as the captions have it.
+// system's decimal separator, as the captions have it, and the hint to hear it.
 void TstAccessibility::descriptions() {
     QFETCH(Screen, screen);
     QFETCH(QString, plot);
@@ -715,9 +715,10 @@ void TstAccessibility::descriptions() {
                           : QLocale(QLocale::English, QLocale::UnitedStates));
     QWidget& form = program.screen(screen);
     lesson(program);
+    // Every plot's description ends with how to hear it.
     QCOMPARE(program.seen.isEmpty() ? description(fixture::control<QWidget>(form, qPrintable(plot)))
                                     : program.seen,
-             expected);
+             expected + QStringLiteral("; H per ascoltare"));
 }
 
 // A screen shown again shows its plots erased, and their descriptions say so;
@@ -867,16 +868,17 @@ void TstAccessibility::descriptionsForgetADrawingGoneWithTheScreen() {
     frm4& farfalla = program.farfalla();
     const fixture::ButterflyControls farfallaUi(farfalla);
     farfalla.cmdVai_Click();
-    QCOMPARE(description(farfallaUi.pic1), "1 orbita: rosso da 0,123");
+    QCOMPARE(description(farfallaUi.pic1), "1 orbita: rosso da 0,123; H per ascoltare");
     farfalla.Command2_Click();
-    QCOMPARE(description(oscillaUi.Picture1), "Nessun disegno");
+    QCOMPARE(description(oscillaUi.Picture1), "Nessun disegno; H per ascoltare");
     oscilla.CmdIndietro_Click();
-    QCOMPARE(description(attrattoriUi.Pic1), "Nessun disegno");
-    QCOMPARE(description(attrattoriUi.Pic2), "Diagramma di biforcazione in grigio");
+    QCOMPARE(description(attrattoriUi.Pic1), "Nessun disegno; H per ascoltare");
+    QCOMPARE(description(attrattoriUi.Pic2),
+             "Diagramma di biforcazione in grigio; H per ascoltare");
     attrattori.Pic1_MouseDown(1, 0, 100, 50);
-    QCOMPARE(description(attrattoriUi.Pic1), "Punto di partenza 0,4");
+    QCOMPARE(description(attrattoriUi.Pic1), "Punto di partenza 0,4; H per ascoltare");
     oscilla.Command3_Click();
-    QCOMPARE(description(farfallaUi.pic1), "Nessuna orbita");
+    QCOMPARE(description(farfallaUi.pic1), "Nessuna orbita; H per ascoltare");
 }
 
 // The program's one warning is an alert, which a screen reader reads at once.

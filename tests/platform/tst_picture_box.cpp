@@ -8,6 +8,7 @@
 // tested on its own surface, without a widget.
 
 #include "child_process.h"
+#include "fake_services.h"
 #include "keyboard.h"
 #include "picture_box.h"
 #include "small_plot.h"
@@ -152,6 +153,11 @@ private slots:
     void keyPressIsTheMousePress();
     void cursorShowsOverThePictureOnly();
     void cursorKeptAcrossClearingAndShowing();
+    void soundKeys_data();
+    void soundKeys();
+    void soundStopsWithTheFocusAndTheScreen();
+    void sweepMovesTheCursor();
+    void soundWithoutADevice();
 };
 
 void TstPictureBox::clsAndRefresh() {
@@ -630,4 +636,114 @@ void TstPictureBox::cursorKeptAcrossClearingAndShowing() {
 }
 
 QTEST_MAIN(TstPictureBox)
+namespace {
+// What the test box plays: one note whose value is the cursor's column, or
+// a thousand more for the sweep; nothing while nothingDrawn.
+struct SoundingBox : Boxed {
+    SoundingBox() {
+        box->setSoundMeaning(
+            [this](QPoint cursor) {
+                return nothingDrawn ? sound::Melody{}
+                                    : sound::Melody{sound::heldNote(cursor.x(), 1.0)};
+            },
+            [](QPoint cursor) { return sound::Melody{sound::heldNote(1000 + cursor.x(), 1.0)}; });
+    }
+    fixture::FakeServices fake;
+    bool nothingDrawn = false;
+};
+} // namespace
+
+void TstPictureBox::soundKeys_data() {
+    QTest::addColumn<Keys>("keys");
+    QTest::addColumn<bool>("nothingDrawn");
+    QTest::addColumn<QList<double>>("asked"); // each melody's value
+    QTest::addColumn<bool>("playing");
+
+    QTest::newRow("H plays from the cursor") << Keys{{Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_H}}
+                                             << false << QList<double>{22} << true;
+    QTest::newRow("H again stops")
+        << Keys{{Qt::Key_H}, {Qt::Key_H}} << false << QList<double>{20} << false;
+    QTest::newRow("then H plays again")
+        << Keys{{Qt::Key_H}, {Qt::Key_H}, {Qt::Key_H}} << false << QList<double>{20, 20} << true;
+    QTest::newRow("Escape stops") << Keys{{Qt::Key_H}, {Qt::Key_Escape}} << false
+                                  << QList<double>{20} << false;
+    QTest::newRow("Shift+H sweeps") << Keys{{Qt::Key_Home}, {Qt::Key_H, Qt::ShiftModifier}} << false
+                                    << QList<double>{1000} << true;
+    QTest::newRow("H stops a sweep") << Keys{{Qt::Key_H, Qt::ShiftModifier}, {Qt::Key_H}} << false
+                                     << QList<double>{1020} << false;
+    QTest::newRow("Ctrl+H, Alt+H: nothing")
+        << Keys{{Qt::Key_H, Qt::ControlModifier}, {Qt::Key_H, Qt::AltModifier}} << false
+        << QList<double>{} << false;
+    QTest::newRow("nothing drawn, nothing heard")
+        << Keys{{Qt::Key_H}} << true << QList<double>{} << false;
+}
+
+// H plays what the plot's meaning gives at the cursor, Shift+H its sweep;
+// H again or Escape stops it.
+void TstPictureBox::soundKeys() {
+    QFETCH(Keys, keys);
+    QFETCH(bool, nothingDrawn);
+    QFETCH(QList<double>, asked);
+    QFETCH(bool, playing);
+    SoundingBox boxed;
+    boxed.nothingDrawn = nothingDrawn;
+    QVERIFY(boxed.focused());
+    boxed.type(keys);
+    QList<double> values;
+    for (const sound::Melody& melody : boxed.fake.melodies)
+        values.append(melody.front().left);
+    QCOMPARE(values, asked);
+    QCOMPARE(boxed.fake.soundOn, playing);
+    QCOMPARE(boxed.box->soundPlaying(), playing);
+    QCOMPARE(boxed.box->soundHint(), QStringLiteral("H per ascoltare"));
+}
+
+// Another control taking the focus stops the sound; so does the screen
+// going away.
+void TstPictureBox::soundStopsWithTheFocusAndTheScreen() {
+    SoundingBox boxed;
+    auto* other = new QWidget(&boxed.window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    QVERIFY(boxed.focused());
+    QTest::keyClick(boxed.box, Qt::Key_H);
+    QVERIFY(boxed.fake.soundOn);
+    other->setFocus(Qt::TabFocusReason);
+    QVERIFY(!boxed.fake.soundOn);
+    QVERIFY(!boxed.box->soundPlaying());
+
+    boxed.box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(boxed.box, Qt::Key_H);
+    QVERIFY(boxed.fake.soundOn);
+    boxed.window.hide();
+    QVERIFY(!boxed.fake.soundOn);
+}
+
+// The cursor follows the sweep's marks, and the sweep's end leaves the box
+// silent and the cursor where the sweep got to.
+void TstPictureBox::sweepMovesTheCursor() {
+    SoundingBox boxed;
+    QVERIFY(boxed.focused());
+    QTest::keyClick(boxed.box, Qt::Key_Up);
+    QTest::keyClick(boxed.box, Qt::Key_H, Qt::ShiftModifier);
+    boxed.fake.mark = 31;
+    QTRY_COMPARE(boxed.box->cursorPixel(), QPoint(31, 14));
+    boxed.fake.mark = 39;
+    QTRY_COMPARE(boxed.box->cursorPixel(), QPoint(39, 14));
+    boxed.fake.soundOn = false;
+    QTRY_VERIFY(!boxed.box->soundPlaying());
+    QCOMPARE(boxed.box->cursorPixel(), QPoint(39, 14));
+}
+
+// Without a device H plays nothing, and the hint says there is no sound.
+void TstPictureBox::soundWithoutADevice() {
+    SoundingBox boxed;
+    boxed.fake.soundMissing = true;
+    QVERIFY(boxed.focused());
+    QTest::keyClick(boxed.box, Qt::Key_H);
+    QTest::keyClick(boxed.box, Qt::Key_H);
+    QCOMPARE(boxed.fake.melodies.size(), std::size_t{2});
+    QVERIFY(!boxed.box->soundPlaying());
+    QCOMPARE(boxed.box->soundHint(), QStringLiteral("audio non disponibile"));
+}
+
 #include "tst_picture_box.moc"
