@@ -7,8 +7,8 @@
 #   attrattori_install_missing PACKAGE...
 
 # To build the program and run it: compiler, build tools, Qt (Multimedia for
-# the plots' sound), MPFR and GMP (the elementary functions), and the fonts and locales its screens are
-# drawn with.
+# the plots' sound), MPFR and GMP (the elementary functions), and the fonts
+# and locales its screens are drawn with.
 attrattori_build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-multimedia-dev libmpfr-dev libgmp-dev
