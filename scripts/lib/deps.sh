@@ -59,8 +59,9 @@ attrattori_windows_test_packages=(imagemagick)
 # For the browser test and its benchmark: Chromium, driven through the
 # DevTools protocol by the npm package puppeteer-core under Node.js
 # (tests/browser/package-lock.json). npm comes with some builds of Node.js
-# and is Debian's package npm otherwise.
-attrattori_browser_packages=(chromium nodejs)
+# and is Debian's package npm otherwise. Firefox ESR shows the page to the
+# screen reader (browser_screen_reader).
+attrattori_browser_packages=(chromium nodejs firefox-esr)
 
 attrattori_install_browser_tools() {
   attrattori_install_missing "${attrattori_browser_packages[@]}"

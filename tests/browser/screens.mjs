@@ -24,6 +24,7 @@ function plot(left, top, border) {
 export const attractor = {
     name: 'attractor screen',
     picture: 'attractor_screen.png',
+    caption: 'Metodo degli attrattori e curva logistica - dal sito https://www.example.org',
     // The help text under the buttons.
     fixed: { x: 16, y: 480, w: 601, h: 65 },
     Text1: control(960, 4680, 732, 288),
@@ -44,6 +45,8 @@ export const attractor = {
 export const sensitivity = {
     name: 'sensitivity screen',
     picture: 'sensitivity_screen.png',
+    caption: 'Attrattori e curva logistica - dal sito https://www.example.org',
+    helpStart: 'Il valore di R è lo stesso inserito nel primo Form',
     // The two help texts at the foot.
     fixed: { x: 8, y: 432, w: 617, h: 74 },
     CmdIndietro: control(120, 0, 855, 255),
@@ -58,6 +61,8 @@ const colourFrame = { x: pixels(120), y: pixels(0) };
 export const butterfly = {
     name: 'butterfly screen',
     picture: 'butterfly_screen.png',
+    caption: 'Effetto farfalla - dal sito https://www.example.org',
+    helpStart: "Scegli un colore e visualizza l'andamento degli attrattori",
     // The help text at the foot.
     fixed: { x: 8, y: 416, w: 513, h: 57 },
     Command2: control(5160, 120, 975, 255),
