@@ -176,7 +176,7 @@ try {
     await heard.screen('the butterfly screen', b.caption, b.helpStart, [['button', 'VAI'], ['radio', 'Verde']]);
     await typeInto(butterfly, b.txtx0, '0.123');
     await butterfly.press(b.cmdVai);
-    await heard.heard('VAI pressed', [/^1 orbita: rosso da 0[,.]123\.$/]);
+    await heard.heard('VAI pressed', [/^1 orbita: rosso da 0[,.]123$/]);
     await butterfly.press(b.optVerde);
     await typeInto(butterfly, b.txtx0, '0.1231');
     await butterfly.press(b.cmdVai);

@@ -7,7 +7,9 @@ xdotool, with Orca speaking. Each step waits for what Orca must say, read from
 the SPEECH OUTPUT lines of its debug file, and fails with what it did say.
 Runs beside Orca started by with_orca.sh.
     lesson.py PROGRAM              the desktop program
-    lesson.py --page PAGE_FOLDER   the browser build, in Firefox ESR
+    lesson.py --page PAGE_FOLDER [chromium]
+                                   the browser build, in Firefox ESR (or
+                                   Chromium)
 Prints each step's keys and Orca's words. The page says the same as the
 desktop, but its announcements come from a live region, which Orca reads
 without the word "notifica" it says before a notification's."""
@@ -100,7 +102,7 @@ def main():
     orca.wait_for(r"^Lettore schermo attivo", 60)
     began = time.monotonic()
     if in_page:
-        app = page.Page(sys.argv[2])
+        app = page.Page(*sys.argv[2:4])
     else:
         program = subprocess.Popen([sys.argv[1]])
     try:
@@ -152,7 +154,8 @@ def main():
         step("the marker placed", [],
              notice + r"altezza 0,50; 2 tracce, l'ultima per R = 3,57, valori da")
         step("Effetto farfalla", ["Tab"] * 5 + ["space"], r"Effetto farfalla - dal sito")
-        step("VAI", ["Tab", "Tab", "space"], notice + r"1 orbita: rosso da 0,123\.$")
+        # Orca ends a notification's words with a full stop, not a live region's.
+        step("VAI", ["Tab", "Tab", "space"], notice + r"1 orbita: rosso da 0,123\.?$")
         step("a second start point", ["Tab", "Tab", "Tab", "ctrl+a", "type:0,1231"], r"^1$")
         step("VAI again", ["shift+Tab", "shift+Tab", "shift+Tab", "space"],
              notice + r"2 orbite: rosso da 0,123, rosso da 0,1231; le ultime 2 si separano "

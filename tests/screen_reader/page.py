@@ -4,7 +4,8 @@
 """The browser build for the screen-reader lesson: the page's folder served
 on 127.0.0.1, and Firefox ESR showing it, headed (headless Firefox has no
 WebGL), with its accessibility on for Orca, in a new profile of its own that
-opens nothing but the page, in Italian."""
+opens nothing but the page, in Italian. Chromium instead, for a measurement
+(README): the same, with Chromium's own switches."""
 
 import functools
 import http.server
@@ -48,7 +49,7 @@ class _Files(http.server.SimpleHTTPRequestHandler):
 class Page:
     """The page in Firefox, until stop()."""
 
-    def __init__(self, folder, browser="firefox-esr"):
+    def __init__(self, folder, browser="firefox"):
         self.server = http.server.ThreadingHTTPServer(
             ("127.0.0.1", 0), functools.partial(_Files, directory=folder))
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
@@ -59,9 +60,17 @@ class Page:
                 f.write('user_pref("%s", %s);\n' % (name, _js(value)))
         self.log = open(os.path.join(self.profile, "browser.log"), "w", encoding="utf-8")
         env = dict(os.environ, GNOME_ACCESSIBILITY="1", MOZ_CRASHREPORTER_DISABLE="1")
-        self.process = subprocess.Popen(
-            [browser, "--no-remote", "--profile", self.profile, "--kiosk", url],
-            env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        if browser == "chromium":
+            command = ["chromium", "--user-data-dir=" + self.profile, "--no-first-run",
+                       "--no-default-browser-check", "--disable-component-update",
+                       "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                       "--force-renderer-accessibility", "--lang=it", "--kiosk", url]
+            # Chromium refuses to start as root with its sandbox.
+            if os.getuid() == 0:
+                command.insert(1, "--no-sandbox")
+        else:
+            command = ["firefox-esr", "--no-remote", "--profile", self.profile, "--kiosk", url]
+        self.process = subprocess.Popen(command, env=env, stdout=self.log, stderr=subprocess.STDOUT)
 
     def stop(self):
         self.process.terminate()
