@@ -9,6 +9,7 @@ opens nothing but the page, in Italian. Chromium instead, for a measurement
 
 import functools
 import http.server
+import json
 import os
 import shutil
 import subprocess
@@ -61,8 +62,14 @@ class Page:
         self.log = open(os.path.join(self.profile, "browser.log"), "w", encoding="utf-8")
         env = dict(os.environ, GNOME_ACCESSIBILITY="1", MOZ_CRASHREPORTER_DISABLE="1")
         if browser == "chromium":
+            # Its preferences: the page's language Italian, no offer to translate it.
+            os.makedirs(os.path.join(self.profile, "Default"))
+            with open(os.path.join(self.profile, "Default", "Preferences"), "w", encoding="utf-8") as f:
+                json.dump({"intl": {"accept_languages": "it", "selected_languages": "it"},
+                           "translate": {"enabled": False}}, f)
             command = ["chromium", "--user-data-dir=" + self.profile, "--no-first-run",
                        "--no-default-browser-check", "--disable-component-update",
+                       "--disable-features=Translate",
                        "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                        "--force-renderer-accessibility", "--lang=it", "--kiosk", url]
             # Chromium refuses to start as root with its sandbox.
