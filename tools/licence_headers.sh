@@ -39,7 +39,7 @@ syntax() {
   *.png | *.jpg | *.ico) echo none ;;
   */package.json | */package-lock.json) echo none ;; # JSON holds no comment; package.json names its licence
   fuzz/corpus/*) echo none ;; # every byte is the fuzzer's input
-  *.cpp | *.h | *.h.in | *.rc.in | *.mjs) echo '//' ;;
+  *.cpp | *.h | *.h.in | *.rc.in | *.mjs | *.js) echo '//' ;;
   CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | scripts/* | .ci/* | *.py | *.nsi.in) echo '#' ;;
   tools/make_screenshots | bench/startup | bench/press_to_pixels | bench/browser) echo '#' ;; # commands, without an extension
   *.desktop | .clang-format | .clang-tidy | .gitignore | .npmrc | */.npmrc | *.supp | *.txt) echo '#' ;;

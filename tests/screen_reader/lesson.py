@@ -20,7 +20,9 @@ import subprocess
 import sys
 import time
 
-import page
+# The source folder stays as it is: no compiled copy of page.py beside it.
+sys.dont_write_bytecode = True
+import page  # noqa: E402
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{", re.S)
 
