@@ -13,7 +13,8 @@
 // Return and Space to the program. The announcements go to two live regions
 // outside the canvas, each text a new element of its own, so that two texts
 // close together are both read, in order.
-"use strict";
+// The link puts this file into attrattori.js, ahead of the program
+// (web/CMakeLists.txt).
 (function () {
   // Qt's roles (QAccessible::Role), as ARIA's.
   const roles = {
@@ -140,7 +141,11 @@
 
   // Drops the elements of objects no longer shown.
   function forget() {
-    for (const [id, element] of elements) if (!element.isConnected) elements.delete(id);
+    // (No destructuring here: the link's optimizer of this emscripten cannot
+    // read it.)
+    elements.forEach((element, id) => {
+      if (!element.isConnected) elements.delete(id);
+    });
   }
 
   function announce(text, urgent) {
