@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QList>
 #include <QMetaEnum>
 #include <QMetaObject>
 #include <QPointer>
@@ -26,6 +27,8 @@
 #include <qpa/qplatformaccessibility.h>
 
 #include <emscripten/val.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -148,17 +151,22 @@ private:
             qApp, [this] { synchronise(); }, Qt::QueuedConnection);
     }
 
-    // The shown windows, each with its controls, in the order Qt made them,
-    // and the control with the focus.
+    // The shown windows, each with its controls, and the control with the
+    // focus. Qt lists its windows in no fixed order; the mirror keeps them
+    // in one (the screen, then a box over it), since an element moved in the
+    // page loses the focus it holds.
     void synchronise() {
         pending_ = false;
+        QList<QWidget*> shown;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                shown.append(window);
+        std::stable_partition(shown.begin(), shown.end(),
+                              [](const QWidget* w) { return w->windowType() != Qt::Dialog; });
         QJsonArray windows;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!window->isVisible())
-                continue;
+        for (QWidget* window : shown)
             if (QAccessibleInterface* object = QAccessible::queryAccessibleInterface(window))
                 windows.append(described(object));
-        }
         double focused = 0;
         if (QAccessibleInterface* object =
                 QAccessible::queryAccessibleInterface(QApplication::focusWidget()))

@@ -51,6 +51,15 @@ class Orca:
             self.utterances.append(match.group(1).replace("\r", "").replace("\n", " ").strip())
             self.read_to = match.end()
 
+    def heard(self, pattern, timeout):
+        """Whether an utterance from here on matches within timeout seconds
+        (then those up to it are passed over)."""
+        try:
+            self.wait_for(pattern, timeout)
+            return True
+        except AssertionError:
+            return False
+
     def wait_for(self, pattern, timeout):
         """The first utterance from here on that matches; all before it are
         passed over. Fails after timeout seconds."""
@@ -110,7 +119,18 @@ def main():
     try:
         # The page loads the program first.
         step("start-up", [], r"^Traccia attrattori pulsante", 90 if in_page else 30)
-        step("y= 5 typed", ["Tab", "Tab", "Tab", "ctrl+a", "type:5"], r"^5$")
+        if in_page:
+            # Orca 43 takes up its focus mode as the focus reaches the first
+            # plot, a spin button; now and then (once in seven runs here) it
+            # stays in browse mode, where it would take the digits for its
+            # heading keys. A student who hears no "Modalità focus" then
+            # presses Orca+A.
+            step("to the left plot", ["Tab"], r"^Parabola e diagonale")
+            if not orca.heard(r"^Modalità focus", 5):
+                step("Orca's focus mode", ["Insert+a"], r"^Modalità focus")
+            step("y= 5 typed", ["Tab", "Tab", "ctrl+a", "type:5"], r"^5$")
+        else:
+            step("y= 5 typed", ["Tab", "Tab", "Tab", "ctrl+a", "type:5"], r"^5$")
         step("the warning for y= 5", ["Tab", "space"],
              r"Inserire un numero positivo minore di 4")
         step("the warning closed, the parabola drawn anyway", ["Return"],
