@@ -51,6 +51,16 @@ class Orca:
             self.utterances.append(match.group(1).replace("\r", "").replace("\n", " ").strip())
             self.read_to = match.end()
 
+    def mode(self):
+        """The mode Orca last said it took up in a page ("focus" or
+        "navigazione"), or None: it starts a page in browse mode."""
+        self.refresh()
+        for utterance in reversed(self.utterances):
+            found = re.match(r"Modalità (focus|navigazione)", utterance)
+            if found:
+                return found.group(1)
+        return None
+
     def heard(self, pattern, timeout):
         """Whether an utterance from here on matches within timeout seconds
         (then those up to it are passed over)."""
@@ -120,13 +130,14 @@ def main():
         # The page loads the program first.
         step("start-up", [], r"^Traccia attrattori pulsante", 90 if in_page else 30)
         if in_page:
-            # Orca 43 takes up its focus mode as the focus reaches the first
-            # plot, a spin button; now and then (once in seven runs here) it
-            # stays in browse mode, where it would take the digits for its
-            # heading keys. A student who hears no "Modalità focus" then
-            # presses Orca+A.
+            # Orca 43 takes up its focus mode at load or as the focus reaches
+            # the first plot, a spin button; now and then (once in seven runs
+            # here) it stays in browse mode, where it would take the digits
+            # for its heading keys. A student who last heard "Modalità
+            # navigazione", or no mode at all, then presses Orca+A.
             step("to the left plot", ["Tab"], r"^Parabola e diagonale")
-            if not orca.heard(r"^Modalità focus", 5):
+            orca.heard(r"^Modalità focus", 5)
+            if orca.mode() != "focus":
                 step("Orca's focus mode", ["Insert+a"], r"^Modalità focus")
             step("y= 5 typed", ["Tab", "Tab", "ctrl+a", "type:5"], r"^5$")
         else:
