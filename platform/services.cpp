@@ -86,6 +86,11 @@ public:
         box->setWindowModality(Qt::ApplicationModal);
         QObject::connect(box, &QDialog::finished, box, [box, closed = std::move(closed)](int) {
             box->deleteLater();
+            // The screen under the box takes the keys again. A window
+            // manager gives it back its activation; the page has none, and
+            // there the keys went nowhere after the box closed.
+            if (QWidget* owner = box->parentWidget(); owner != nullptr && owner->isVisible())
+                owner->activateWindow();
             closed();
         });
         box->show();

@@ -74,7 +74,8 @@ attrattori_windows_test_packages=(imagemagick)
 # and is Debian's package npm otherwise. The other engines: Firefox ESR,
 # headed on Xvfb, and WebKitGTK for Debian's Python (its snapshots through
 # cairo), whose keys and pointer xdotool gives; openssl makes the offline
-# test's certificate for https.
+# test's certificate for https. Firefox ESR also shows the page to the
+# screen reader (browser_screen_reader).
 attrattori_browser_packages=(
   chromium nodejs
   firefox-esr gir1.2-webkit2-4.1 python3-gi python3-gi-cairo xvfb xdotool openssl

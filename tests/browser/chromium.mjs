@@ -41,6 +41,9 @@ export async function launchChromium({ extraArgs = [] } = {}) {
     // that it is deprecated, and through ANGLE's default back end each frame
     // is read back with a stall that it reports there too.
     args.push('--use-angle=swiftshader', '--enable-unsafe-swiftshader');
+    // The page's accessibility tree, built as for a screen reader, for the
+    // lesson to read.
+    args.push('--force-renderer-accessibility');
     // Chromium refuses to start as root with its sandbox; a user keeps it.
     if (process.getuid?.() === 0) args.push('--no-sandbox');
     args.push(...extraArgs);

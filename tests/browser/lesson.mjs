@@ -19,6 +19,7 @@ import { launchEngine } from './engines.mjs';
 import { servePage } from './page_server.mjs';
 import { crop, decodePng, differences, locate, readPng, writeComparison, writePng } from './screen_pixels.mjs';
 import * as screens from './screens.mjs';
+import { watchAccessibility } from './lesson_accessibility.mjs';
 
 const [pageFolder, docsFolder, outputFolder, engine = 'chromium'] = process.argv.slice(2);
 if (!outputFolder) {
@@ -37,6 +38,7 @@ function check(condition, text) {
 
 const server = await servePage(pageFolder);
 const { browser, page, console_ } = await launchEngine(engine);
+const heard = await watchAccessibility(page, say);
 let failed = false;
 
 // The page, or the part of it in clip ({ x, y, width, height }).
@@ -118,10 +120,23 @@ try {
     // The attractor screen, as the screenshots' lesson draws it.
     const a = screens.attractor;
     const attractor = await find(a);
+    // The page speaks numbers with the browser's decimal separator, as it
+    // shows them.
+    await heard.screen('the attractor screen', a.caption, 'Inserisci il coefficiente', [['button', 'Traccia attrattori'],
+        ['textbox', 'y='], ['button', 'Disegna parabola'], ['spinbutton', 'Parabola e diagonale'],
+        ['spinbutton', 'Diagramma di biforcazione'], ['button', 'FINE'], ['link', 'https://www.example.org']]);
+    await heard.focus('at the start', 'button', 'Traccia attrattori');
     await typeInto(attractor, a.Text1, '3,2');
+    await heard.value('3,2 typed', 'textbox', 'y=', /^3,2$/);
     await attractor.press(a.CmdInizio);
+    await heard.focus('Disegna parabola pressed', 'button', 'Disegna parabola');
+    await heard.heard('Disegna parabola pressed', [/^Parabola per R = 3[,.]2 con la diagonale/]);
     await attractor.press(a.Pic1(60, 99));
+    await heard.focus('the left plot pressed', 'spinbutton', 'Parabola e diagonale');
+    await heard.heard('the start point chosen', [/^x iniziale 0[,.]\d/]);
+    await heard.value('the start point chosen', 'spinbutton', 'Parabola e diagonale', /^x iniziale 0[,.]\d/);
     await attractor.press(a.Command1);
+    await heard.heard('Disegna Logistica pressed', [/^Diagramma di biforcazione disegnato/], 60);
     say('"Cerca attrattore": all 399 steps, half a second each');
     await attractor.press(a.CmdSpirale);
     const { searchPlot, captions } = a;
@@ -132,24 +147,38 @@ try {
         return [searchPlot, captions].every((region, i) => same(attractor.partOf(image, region), expected[i]));
     });
     say('search ended at step 399');
+    // Every tenth step said once, in order, none lost.
+    const search = await heard.heard('the search', [/^Ricerca dell'attrattore per R = 3[,.]2 dal punto/, /^Passo 390: /]);
+    const steps = search?.map((t) => /^Passo (\d+):/.exec(t)?.[1]).filter(Boolean).map(Number);
+    check(!steps || steps.join() === Array.from({ length: 39 }, (_, i) => 10 * (i + 1)).join(),
+        `the live region said the search's steps ${steps?.join(', ')}, not every tenth once`);
     await attractor.press(a.Pic2(250, 120));
+    await heard.heard('R chosen on the diagram', [/^R = \d[,.]\d+/]);
+    await heard.value('R chosen on the diagram', 'spinbutton', 'Diagramma di biforcazione', /R = \d[,.]\d+/);
     // From Pic2 (third in the tab order) back to "Traccia attrattori".
     await compare(attractor, a, ['Shift+Tab', 'Shift+Tab']);
 
     const s = screens.sensitivity;
     await attractor.press(a.cmdAvanti);
     const sensitivity = await find(s);
+    await heard.screen('the sensitivity screen', s.caption, s.helpStart, [['button', 'Indietro'], ['button', 'Traccia']]);
     await sensitivity.press(s.cmdLogistica);
+    await heard.heard('Disegna Logistica pressed', [/^Diagramma di biforcazione a colori$/], 30);
     await sensitivity.press(s.cmdTraccia);
+    await heard.heard('Traccia pressed', [/; traccia per R = 3[,.]56, valori da 0[,.]\d\d a 0[,.]\d\d$/], 30);
     await sensitivity.press(s.Picture1(300, 150));
+    // Two texts 3 ms apart: the trace the press draws, then the marker.
+    await heard.heard('the trace pressed', [/2 tracce, l'ultima per R = 3[,.]56, /, /^altezza \d[,.]\d+; .*2 tracce/], 30);
     // From Picture1 (third) back to "Indietro".
     await compare(sensitivity, s, ['Shift+Tab', 'Shift+Tab']);
 
     const b = screens.butterfly;
     await sensitivity.press(s.Command3);
     const butterfly = await find(b);
+    await heard.screen('the butterfly screen', b.caption, b.helpStart, [['button', 'VAI'], ['radio', 'Verde']]);
     await typeInto(butterfly, b.txtx0, '0.123');
     await butterfly.press(b.cmdVai);
+    await heard.heard('VAI pressed', [/^1 orbita: rosso da 0[,.]123$/]);
     await butterfly.press(b.optVerde);
     await typeInto(butterfly, b.txtx0, '0.1231');
     await butterfly.press(b.cmdVai);
@@ -187,6 +216,13 @@ try {
     check(same(await again.whole(), stopped), 'the screen still changes after Stop');
     writePng(path.join(outputFolder, 'stopped.png'), stopped);
     say('Stop ended both searches');
+
+    // The warning box, for a y out of bounds, closed with Return.
+    await typeInto(again, a.Text1, '5');
+    await again.press(a.CmdInizio);
+    await heard.warning('Inserire un numero positivo minore di 4');
+    await page.keyboard.press('Enter');
+    await heard.heard('the warning closed', [/^Parabola per R = 5 con la diagonale/]);
 
     // FINE: the program ends, and the page says so and offers to start again.
     await again.press(a.cmdEnd);

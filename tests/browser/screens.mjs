@@ -38,6 +38,7 @@ const plot = (screen, name) => {
 export const attractor = {
     name: 'attractor screen',
     picture: 'attractor_screen.png',
+    caption: 'Metodo degli attrattori e curva logistica - dal sito https://www.example.org',
     // The help text under the buttons.
     fixed: { x: 16, y: 480, w: 601, h: 65 },
     Text1: control('attractor', 'Text1'),
@@ -58,6 +59,8 @@ export const attractor = {
 export const sensitivity = {
     name: 'sensitivity screen',
     picture: 'sensitivity_screen.png',
+    caption: 'Attrattori e curva logistica - dal sito https://www.example.org',
+    helpStart: 'Il valore di R è lo stesso inserito nel primo Form',
     // The two help texts at the foot.
     fixed: { x: 8, y: 432, w: 617, h: 74 },
     CmdIndietro: control('sensitivity', 'CmdIndietro'),
@@ -70,6 +73,8 @@ export const sensitivity = {
 export const butterfly = {
     name: 'butterfly screen',
     picture: 'butterfly_screen.png',
+    caption: 'Effetto farfalla - dal sito https://www.example.org',
+    helpStart: "Scegli un colore e visualizza l'andamento degli attrattori",
     // The help text at the foot.
     fixed: { x: 8, y: 416, w: 513, h: 57 },
     Command2: control('butterfly', 'Command2'),

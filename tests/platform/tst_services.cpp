@@ -122,6 +122,7 @@ private slots:
     void emptyIntervalFiresAtOnceAfterPendingEvents_data();
     void emptyIntervalFiresAtOnceAfterPendingEvents();
     void openBoxHoldsTheTimers();
+    void closedBoxGivesItsScreenTheKeysBack();
 
     void endProgramInsideAPump();
     void screenClosedByTheWindowSystemEndsTheProgram();
@@ -332,6 +333,24 @@ void TstServices::openBoxHoldsTheTimers() {
     // Later timers are not held.
     platform::afterSeconds(0.0, &context, [&] { ran << QStringLiteral("later"); });
     QTRY_COMPARE(ran.size(), 4);
+}
+
+// With no window manager (the page, here the offscreen platform), the
+// screen under a closed box is active again, its focus where it was.
+void TstServices::closedBoxGivesItsScreenTheKeysBack() {
+    QWidget screen;
+    auto* button = new QPushButton(QStringLiteral("Disegna parabola"), &screen);
+    screen.show();
+    screen.activateWindow();
+    button->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), button);
+    platform::showMessage(QStringLiteral("Inserire un numero positivo minore di 4"), [] {});
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    QTRY_COMPARE(QApplication::activeWindow(), box);
+    box->button(QMessageBox::Ok)->click();
+    QTRY_COMPARE(QApplication::activeWindow(), &screen);
+    QCOMPARE(QApplication::focusWidget(), button);
 }
 
 void TstServices::endProgramInsideAPump() {
