@@ -6,11 +6,13 @@
 # when not root.
 #   attrattori_install_missing PACKAGE...
 
-# To build the program and run it: compiler, build tools, Qt, and the fonts
-# and locales its screens are drawn with.
+# To build the program and run it: compiler, build tools, Qt, the headers of
+# the number conversions, and the fonts and locales its screens are drawn with.
+attrattori_number_packages=(libfmt-dev libfast-float-dev)
 attrattori_build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  "${attrattori_number_packages[@]}"
   fonts-liberation fonts-dejavu-core locales
 )
 
@@ -37,11 +39,12 @@ attrattori_test_packages=(
 )
 
 # For the page (scripts/web): emscripten, the host Qt whose tools the
-# WebAssembly Qt reuses, what unpacks and builds Debian's Qt source, the
-# subsetter that cuts the fonts, and zip for the archive.
+# WebAssembly Qt reuses, the headers of the number conversions, what unpacks
+# and builds Debian's Qt source, the subsetter that cuts the fonts, and zip
+# for the archive.
 attrattori_web_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools "${attrattori_number_packages[@]}"
   emscripten dpkg-dev xz-utils
   fonts-liberation fonts-dejavu-core python3-fonttools zip
 )
