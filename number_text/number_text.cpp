@@ -91,15 +91,58 @@ struct SignificantDigits {
     int exponent = 0;
 };
 
+// The shortest digits that read back as a normal magnitude (fmt's
+// Dragonbox, fast), when there are at most 15 of them: they are then its
+// 15-digit rounding, since the value lies within half a unit of its last
+// binary place of them (at most 2^-53 of it), well inside half a step of the
+// 15th decimal digit (over 5·10^-16 of it). Subnormals have fewer binary
+// places, so for them this does not hold.
+bool shortestDigits(double magnitude, SignificantDigits& out) {
+    // Shapes: "1234.5", "0.00012", "1.5e-07", "1e+16".
+    std::array<char, 32> text{};
+    char* const end = fmt::format_to_n(text.data(), text.size(), "{}", magnitude).out;
+    std::string digits;
+    std::size_t integerDigits = 0;
+    bool seenPoint = false;
+    const char* p = text.data();
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p == '.') {
+            seenPoint = true;
+            continue;
+        }
+        digits += *p;
+        if (!seenPoint)
+            ++integerDigits;
+    }
+    int exponent = 0;
+    if (p < end) {
+        for (const char* q = p + 2; q < end; ++q)
+            exponent = exponent * 10 + (*q - '0');
+        if (p[1] == '-')
+            exponent = -exponent;
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    const std::size_t last = digits.find_last_not_of('0');
+    if (last - first >= static_cast<std::size_t>(significantDigits))
+        return false;
+    out.exponent = exponent + static_cast<int>(integerDigits) - static_cast<int>(first) - 1;
+    out.digits = digits.substr(first, last - first + 1);
+    out.digits.resize(significantDigits, '0');
+    return true;
+}
+
 SignificantDigits significantDigitsOf(double magnitude) {
-    // Shape: "d.dddddddddddddde±XX", the exponent of two or three digits.
+    SignificantDigits out;
+    if (magnitude >= std::numeric_limits<double>::min() && shortestDigits(magnitude, out))
+        return out;
+    // Every digit of the value rounded at the 15th, an exact half to even
+    // (fmt's exact conversion). Shape: "d.dddddddddddddde±XX", the exponent
+    // of two or three digits.
     std::array<char, 32> text{};
     char* const end =
         fmt::format_to_n(text.data(), text.size(), "{:.{}e}", magnitude, significantDigits - 1).out;
     char* const e = std::find(text.data(), end, 'e');
-    SignificantDigits out;
-    out.digits.reserve(significantDigits);
-    out.digits += text[0];
+    out.digits.assign(1, text[0]);
     out.digits.append(text.data() + 2, e);
     int exponent = 0;
     for (const char* p = e + 2; p < end; ++p)
