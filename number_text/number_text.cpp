@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -101,19 +102,19 @@ bool shortestDigits(double magnitude, SignificantDigits& out) {
     // Shapes: "1234.5", "0.00012", "1.5e-07", "1e+16".
     std::array<char, 32> text{};
     char* const end = fmt::format_to_n(text.data(), text.size(), "{}", magnitude).out;
-    std::string digits;
-    std::size_t integerDigits = 0;
-    bool seenPoint = false;
+    // The digits without the point, in place (a std::string of 17 would be
+    // allocated): the point only moves the exponent.
+    char* digitsEnd = text.data();
+    std::ptrdiff_t integerDigits = -1;
     const char* p = text.data();
     for (; p < end && *p != 'e'; ++p) {
-        if (*p == '.') {
-            seenPoint = true;
-            continue;
-        }
-        digits += *p;
-        if (!seenPoint)
-            ++integerDigits;
+        if (*p == '.')
+            integerDigits = digitsEnd - text.data();
+        else
+            *digitsEnd++ = *p;
     }
+    if (integerDigits < 0)
+        integerDigits = digitsEnd - text.data();
     int exponent = 0;
     if (p < end) {
         for (const char* q = p + 2; q < end; ++q)
@@ -121,12 +122,15 @@ bool shortestDigits(double magnitude, SignificantDigits& out) {
         if (p[1] == '-')
             exponent = -exponent;
     }
-    const std::size_t first = digits.find_first_not_of('0');
-    const std::size_t last = digits.find_last_not_of('0');
-    if (last - first >= static_cast<std::size_t>(significantDigits))
+    const auto notZero = [](char c) { return c != '0'; };
+    char* const first = std::find_if(text.data(), digitsEnd, notZero);
+    char* const last = std::find_if(std::make_reverse_iterator(digitsEnd),
+                                    std::make_reverse_iterator(first), notZero)
+                           .base();
+    if (last - first > significantDigits)
         return false;
-    out.exponent = exponent + static_cast<int>(integerDigits) - static_cast<int>(first) - 1;
-    out.digits = digits.substr(first, last - first + 1);
+    out.exponent = exponent + static_cast<int>(integerDigits - (first - text.data())) - 1;
+    out.digits.assign(first, last);
     out.digits.resize(significantDigits, '0');
     return true;
 }
