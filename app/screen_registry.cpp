@@ -3,17 +3,20 @@
 
 #include "screen_registry.h"
 
+#include "embedded_image.h"
 #include "frm4.h"
 #include "frm_attrattori.h"
 #include "frm_oscilla.h"
 
 #include <QIcon>
+#include <QPixmap>
 
 namespace {
 
 // The same 16 × 16 circular emblem on every screen.
 void giveIcon(QWidget& screen) {
-    screen.setWindowIcon(QIcon(QStringLiteral(":/icon16.png")));
+    screen.setWindowIcon(
+        QIcon(QPixmap::fromImage(platform::embeddedImage(QStringLiteral(":/icon16.png"), "png"))));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "bifurcation.h"
 #include "cobweb.h"
 #include "colour.h"
+#include "embedded_image.h"
 #include "left_plot_melody.h"
 #include "number_text.h"
 #include "parabola.h"
@@ -14,7 +15,6 @@
 #include "site.h"
 #include "start_point.h"
 
-#include <QImage>
 #include <QUrl>
 
 #include <memory>
@@ -50,7 +50,7 @@ frmAttrattori::frmAttrattori()
     buildScreen(*this, layout());
     // A missing picture leaves the box black.
     // Named format: no other image plugin is loaded to probe the file.
-    Pic2->setPicture(QImage(QStringLiteral(":/pic2_background.jpg"), "JPG"));
+    Pic2->setPicture(platform::embeddedImage(QStringLiteral(":/pic2_background.jpg"), "jpg"));
     // A screen reader reads the caption as the link's name, and where it leads.
     lblsito->setAccessibleDescription(pageAddress());
     plotsText_.emplace(*Pic1, *Pic2);

@@ -3,28 +3,31 @@
 
 #include "number_text.h"
 
-#include <QByteArray>
 #include <QLocale>
 
+#define FMT_HEADER_ONLY
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <string>
 
-// Every conversion here is written on QByteArray's number conversions, which
-// are exact (correctly rounded both ways, whatever the locale) on every target
-// Qt builds for, and our own string assembly: QApplication sets the C locale
-// from the environment, and under a decimal-comma locale the C library would
-// read and write "3,25". The C++ library's std::to_chars and std::from_chars
-// for double are missing from emscripten's.
+// The conversions between a double and its decimal digits are {fmt}'s (exact,
+// an exact half rounded to even, as printf rounds it) and fast_float's
+// (correctly rounded for any number of digits), both locale-free and built
+// into every target: emscripten's C++ library has no std::to_chars or
+// std::from_chars for double, and QApplication sets the C locale from the
+// environment, under which the C library would read and write "3,25". The
+// number texts are assembled here.
 namespace number_text {
 namespace {
 
 constexpr int significantDigits = 15;
-// More digits than the exact decimal expansion of any double has (767 at
-// most), so that the digits asked for are the value's own, unrounded.
-constexpr int exactDigits = 800;
 // %.15G switches to the exponent form below 1e-4 and from 1e15 on.
 constexpr int lowestFixedExponent = -4;
 constexpr int minExponentDigits = 2;
@@ -75,16 +78,10 @@ double decimalToDouble(const std::string& digits, long long exponent) {
         return std::numeric_limits<double>::infinity();
     if (exponent < underflowExponent)
         return 0.0;
-    QByteArray canonical = "0.";
-    canonical += QByteArray::fromStdString(digits);
-    canonical += 'e';
-    canonical += QByteArray::number(exponent);
-    // The text is well formed, so a failure means out of range: infinity
-    // above, 0 below, as the exponent test does.
-    bool inRange = false;
-    const double value = canonical.toDouble(&inRange);
-    if (!inRange)
-        return exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    const std::string canonical = "0." + digits + 'e' + std::to_string(exponent);
+    double value = 0.0;
+    // The text is well formed; out of range gives infinity or 0 as it should.
+    fast_float::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
     return value;
 }
 
@@ -95,35 +92,66 @@ struct SignificantDigits {
     int exponent = 0;
 };
 
+// The shortest digits that read back as a normal magnitude (fmt's
+// Dragonbox, fast), when there are at most 15 of them: they are then its
+// 15-digit rounding, since the value lies within half a unit of its last
+// binary place of them (at most 2^-53 of it), well inside half a step of the
+// 15th decimal digit (over 5·10^-16 of it). Subnormals have fewer binary
+// places, so for them this does not hold.
+bool shortestDigits(double magnitude, SignificantDigits& out) {
+    // Shapes: "1234.5", "0.00012", "1.5e-07", "1e+16".
+    std::array<char, 32> text{};
+    char* const end = fmt::format_to_n(text.data(), text.size(), "{}", magnitude).out;
+    // The digits without the point, in place (a std::string of 17 would be
+    // allocated): the point only moves the exponent.
+    char* digitsEnd = text.data();
+    std::ptrdiff_t integerDigits = -1;
+    const char* p = text.data();
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p == '.')
+            integerDigits = digitsEnd - text.data();
+        else
+            *digitsEnd++ = *p;
+    }
+    if (integerDigits < 0)
+        integerDigits = digitsEnd - text.data();
+    int exponent = 0;
+    if (p < end) {
+        for (const char* q = p + 2; q < end; ++q)
+            exponent = exponent * 10 + (*q - '0');
+        if (p[1] == '-')
+            exponent = -exponent;
+    }
+    const auto notZero = [](char c) { return c != '0'; };
+    char* const first = std::find_if(text.data(), digitsEnd, notZero);
+    char* const last = std::find_if(std::make_reverse_iterator(digitsEnd),
+                                    std::make_reverse_iterator(first), notZero)
+                           .base();
+    if (last - first > significantDigits)
+        return false;
+    out.exponent = exponent + static_cast<int>(integerDigits - (first - text.data())) - 1;
+    out.digits.assign(first, last);
+    out.digits.resize(significantDigits, '0');
+    return true;
+}
+
 SignificantDigits significantDigitsOf(double magnitude) {
-    // Every digit of the value: Qt's rounding of a tie is half up, but an
-    // exact half must go to even, as printf and std::to_chars round it.
-    const QByteArray exact = QByteArray::number(magnitude, 'e', exactDigits - 1);
-    // Shape: "d.ddd…de±XX".
-    const qsizetype e = exact.indexOf('e');
-    std::string all;
-    for (qsizetype i = 0; i < e; ++i) {
-        if (exact.at(i) != '.')
-            all += exact.at(i);
-    }
     SignificantDigits out;
-    out.exponent = exact.mid(e + 1).toInt();
-    out.digits = all.substr(0, significantDigits);
-    const char next = all[significantDigits];
-    const bool beyondHalf = all.find_first_not_of('0', significantDigits + 1) != std::string::npos;
-    const bool odd = ((out.digits.back() - '0') % 2) != 0;
-    if (next > '5' || (next == '5' && (beyondHalf || odd))) {
-        std::size_t i = out.digits.size();
-        while (i > 0 && out.digits[i - 1] == '9')
-            out.digits[--i] = '0';
-        if (i == 0) {
-            out.digits.insert(out.digits.begin(), '1');
-            out.digits.pop_back();
-            ++out.exponent;
-        } else {
-            ++out.digits[i - 1];
-        }
-    }
+    if (magnitude >= std::numeric_limits<double>::min() && shortestDigits(magnitude, out))
+        return out;
+    // Every digit of the value rounded at the 15th, an exact half to even
+    // (fmt's exact conversion). Shape: "d.dddddddddddddde±XX", the exponent
+    // of two or three digits.
+    std::array<char, 32> text{};
+    char* const end =
+        fmt::format_to_n(text.data(), text.size(), "{:.{}e}", magnitude, significantDigits - 1).out;
+    char* const e = std::find(text.data(), end, 'e');
+    out.digits.assign(1, text[0]);
+    out.digits.append(text.data() + 2, e);
+    int exponent = 0;
+    for (const char* p = e + 2; p < end; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    out.exponent = e[1] == '-' ? -exponent : exponent;
     return out;
 }
 

@@ -3,8 +3,9 @@
 
 #pragma once
 // Numbers as the screens read and write them: the leading number of a typed
-// text, and the three forms a number is shown in. Qt Core only (QString and
-// the system's locale), so that the fuzz target links it as it is.
+// text, and the three forms a number is shown in. Qt Core (QString and the
+// system's locale) and two header-only libraries, so that the fuzz target
+// links it as it is.
 
 #include <QString>
 

@@ -7,11 +7,14 @@
 #   attrattori_install_missing PACKAGE...
 
 # To build the program and run it: compiler, build tools, Qt (Multimedia for
-# the plots' sound), MPFR and GMP (the elementary functions), and the fonts
-# and locales its screens are drawn with.
+# the plots' sound), the headers of the number conversions, MPFR and GMP
+# (the elementary functions), and the fonts and locales its screens are
+# drawn with.
+attrattori_number_packages=(libfmt-dev libfast-float-dev)
 attrattori_build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-multimedia-dev libmpfr-dev libgmp-dev
+  "${attrattori_number_packages[@]}"
   fonts-liberation fonts-dejavu-core locales
 )
 
@@ -49,11 +52,12 @@ attrattori_test_packages=(
 )
 
 # For the page (scripts/web): emscripten, the host Qt whose tools the
-# WebAssembly Qt reuses, what unpacks and builds Debian's Qt, GMP and MPFR
-# sources, the subsetter that cuts the fonts, and zip for the archive.
+# WebAssembly Qt reuses, the headers of the number conversions, what unpacks
+# and builds Debian's Qt, GMP and MPFR sources, the subsetter that cuts the
+# fonts, and zip for the archive.
 attrattori_web_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools "${attrattori_number_packages[@]}"
   emscripten dpkg-dev xz-utils "${attrattori_gmp_mpfr_source_packages[@]}"
   fonts-liberation fonts-dejavu-core python3-fonttools zip
 )

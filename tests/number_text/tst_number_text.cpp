@@ -268,6 +268,8 @@ void TstNumberText::numberToText_data() {
         {"-0.00001", -0.00001, "-1E-05"},
         {"1.5e-7", 1.5e-7, "1.5E-07"},
         {"smallest subnormal", std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+        // Its shortest text, 6.54054E-318, is not its 15-digit rounding.
+        {"subnormal of few binary places", 6.54054e-318, "6.54053983277559E-318"},
         {"nan", notANumber, "NaN"},
         {"inf", infinity, "Inf"},
         {"-inf", -infinity, "-Inf"},
