@@ -40,7 +40,9 @@ gmp_mpfr_ensure() {
   wanted="$(
     {
       printf '%s\n' "$gmp_version" "$mpfr_version" "${options[@]}"
-      "${compiler[@]}" --version 2>/dev/null | head -n 1
+      # sed reads to the end: head would leave the compiler writing into a
+      # closed pipe, which pipefail takes as a failure.
+      "${compiler[@]}" --version 2>/dev/null | sed -n 1p
     } | sha256sum | cut -d' ' -f1
   )"
   attrattori_cached_build "gmp-mpfr-$target.lock" "$stamp" "$wanted" \

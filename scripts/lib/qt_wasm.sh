@@ -43,7 +43,7 @@ attrattori_emsdk() {
 attrattori_qt_wasm_recipe() {
   {
     echo "$attrattori_qt_wasm_source"
-    emcc --version | head -n 1
+    emcc --version | sed -n 1p # to the end: see gmp_mpfr.sh
     printf '%s\n' "${attrattori_qt_wasm_configure[@]}"
   } | sha256sum | cut -d' ' -f1
 }
