@@ -40,13 +40,15 @@ struct AudioOutput::Device {
         if (!loaded) {
             loaded = true;
             QLibrary module(modulePath());
-            const auto make = reinterpret_cast<MakeAudioDevice>(module.resolve(makeAudioDeviceName));
+            const auto make =
+                reinterpret_cast<MakeAudioDevice>(module.resolve(makeAudioDeviceName));
             if (make != nullptr)
                 device.reset(make());
         }
         if (!device && toPlay && !said) {
             said = true;
-            (void)std::fprintf(stderr, "attrattori: audio non disponibile (modulo audio mancante)\n");
+            (void)std::fprintf(stderr,
+                               "attrattori: audio non disponibile (modulo audio mancante)\n");
         }
         return device.get();
     }
