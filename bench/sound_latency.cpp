@@ -3,7 +3,11 @@
 
 // The plots' sound, measured with the program's real sound output inside a
 // PulseAudio whose null sink is recorded (run by bench/sound):
-//   - from the H key on the start screen's diagram to its first sound at the
+//   - from the process's first H, pressed right after the diagram takes the
+//     focus, to its first sound (one figure, no target: Qt's first stream is
+//     slow to start);
+//   - from the H key on the start screen's diagram, focused a while before,
+//     to its first sound at the
 //     sink, against the same for a bare Qt stream started with a tone of the
 //     same synthesis: "key-to-sound = T ms", "key-to-sound/bare-stream = R";
 //   - the processor time of the process during a Shift+H sweep against its
@@ -63,9 +67,10 @@ public:
         return samples_.size();
     }
     // Milliseconds from since to the delivery of the first loud sample from
-    // index from on, waiting up to a second for it.
-    std::optional<double> firstLoudFrom(std::size_t from, const QElapsedTimer& since) {
-        while (since.elapsed() < 1000) {
+    // index from on, waiting up to the milliseconds for it.
+    std::optional<double> firstLoudFrom(std::size_t from, const QElapsedTimer& since,
+                                        int waitMs = 1000) {
+        while (since.elapsed() < waitMs) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             QThread::msleep(5);
             take();
@@ -133,11 +138,25 @@ int main(int argc, char** argv) {
     screen.Load();
     screen.Show();
     auto* pic2 = screen.findChild<platform::PictureBox*>(QStringLiteral("Pic2"));
-    pic2->setFocus(Qt::TabFocusReason);
-    // Past Qt's slow first answer from the sound server.
-    idle(2500);
     Recorder recorder;
     idle(500);
+    // The first key of all, right after the focus that connects the output:
+    // Qt's PulseAudio holds a process's first stream for a while.
+    pic2->setFocus(Qt::TabFocusReason);
+    {
+        const std::size_t at = recorder.count();
+        QElapsedTimer since;
+        since.start();
+        press(pic2, Qt::Key_H);
+        const std::optional<double> loud = recorder.firstLoudFrom(at, since, 5000);
+        press(pic2, Qt::Key_Escape);
+        if (loud)
+            std::printf("first key, right after the focus: %.1f ms\n", *loud);
+        else
+            std::printf("first key, right after the focus: nothing heard within 5 s\n");
+    }
+    // Past Qt's slow first answer from the sound server.
+    idle(2500);
 
     // The bare stream: the same output, a tone started directly.
     platform::AudioOutput bare;

@@ -315,6 +315,9 @@ void PictureBox::focusInEvent(QFocusEvent* event) {
     default:
         cursorByKeys_ = event->reason() != Qt::MouseFocusReason;
     }
+    // The sound system is slow to answer at first: asked when a plot takes
+    // the focus, while its description is read, well before a key. Not when
+    // a screen is shown: a start with no plot heard loads no sound at all.
     if (hasSound())
         services().prepareSound();
     update();
@@ -343,14 +346,6 @@ void PictureBox::showEvent(QShowEvent* event) {
     // spontaneous and keeps it.
     if (!event->spontaneous())
         surface_.restoreBackground();
-    // The sound system is slow to answer at first: asked well before a key,
-    // and after the screen has been painted, which its connection would delay.
-    constexpr int prepareAfterMilliseconds = 300;
-    if (hasSound())
-        QTimer::singleShot(prepareAfterMilliseconds, this, [this] {
-            if (isVisible())
-                services().prepareSound();
-        });
     QWidget::showEvent(event);
 }
 

@@ -21,8 +21,6 @@
 #include "screens.h"
 
 #include <QAccessible>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -367,7 +365,7 @@ void TstPlotSound::orbitsPart() {
 }
 
 // Without a sound server the program goes on: H plays nothing, the
-// description says so, and the message is printed once (checked in a child
+// description says so, and the message is printed once, alone (checked in a child
 // process of this test, which reads its standard error).
 void TstPlotSound::noDevice() {
     if (qEnvironmentVariableIsSet("ATTRATTORI_NO_DEVICE")) {
@@ -399,7 +397,11 @@ void TstPlotSound::noDevice() {
     const QString err = QString::fromLocal8Bit(child.readAllStandardError());
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
              qPrintable(out + err));
+    // The program's line alone: Qt's own warning on the failed connection
+    // (which QtTest logs as a QWARN line) is not added to it.
     QCOMPARE(err.count(QStringLiteral("attrattori: audio non disponibile")), 1);
+    QVERIFY2(err.trimmed().count(QLatin1Char('\n')) == 0 && !out.contains(QStringLiteral("QWARN")),
+             qPrintable(out + err));
 }
 
 QTEST_MAIN(TstPlotSound)

@@ -1,23 +1,28 @@
 // SPDX-FileCopyrightText: 2026 Autori di Attrattori
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The sound output through Qt Multimedia: a QAudioSink fed in push mode,
+// The sound device through Qt Multimedia, built as a module of its own
+// (audio_device.h): a QAudioSink fed in push mode,
 // every few milliseconds as much of the synthesis as the device has room
 // for. (Pulled from a QIODevice, Qt 6.4's PulseAudio sink missed the first
 // sound of a melody started right after another one was stopped, and never
 // finished a sweep.)
 
-#include "audio_output.h"
+#include "audio_device.h"
 
 #include "synthesizer.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QString>
+#include <QThread>
 #include <QTimer>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <optional>
@@ -39,9 +44,54 @@ constexpr int feedMilliseconds = 5;
 // Silence after the last note, so that the device plays out its tail.
 constexpr std::size_t tailFrames = sampleRate / 10;
 
-} // namespace
+// Qt's own warnings on this thread while it looks for a device: held back,
+// and passed on once a device is found. Without one the program says so
+// itself, once, and Qt's PulseAudio would add a line of its own
+// ("pa_context_connect() failed", in no category a filter could name).
+class HeldMessages {
+public:
+    HeldMessages() : thread_(QThread::currentThread()) {
+        held = this;
+        previous_ = qInstallMessageHandler(&HeldMessages::receive);
+    }
+    ~HeldMessages() {
+        qInstallMessageHandler(previous_);
+        held = nullptr;
+    }
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
+    HeldMessages(HeldMessages&&) = delete;
+    HeldMessages& operator=(HeldMessages&&) = delete;
 
-struct AudioOutput::Device {
+    void passOn() const {
+        for (const Message& message : messages_) {
+            const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+            previous_(message.type, context, message.text);
+        }
+    }
+
+private:
+    struct Message {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+
+    static void receive(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (held->thread_ != QThread::currentThread() || type == QtFatalMsg) {
+            held->previous_(type, context, text);
+            return;
+        }
+        held->messages_.push_back({type, QByteArray(context.category), text});
+    }
+
+    static inline HeldMessages* held = nullptr;
+    QThread* thread_;
+    QtMessageHandler previous_ = nullptr;
+    std::vector<Message> messages_;
+};
+
+struct Device {
     bool tried = false;
     const char* why = "";
     bool failed = false;
@@ -67,6 +117,7 @@ struct AudioOutput::Device {
             return sink.has_value() && !failed;
         }
         tried = true;
+        const HeldMessages qtMessages;
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         QAudioFormat format;
         format.setSampleRate(sampleRate);
@@ -79,6 +130,7 @@ struct AudioOutput::Device {
                 sayUnavailable(why);
             return false;
         }
+        qtMessages.passOn();
         sink.emplace(device, format);
         // The program's output lives in a static, past the application: Qt's
         // sound system is let go with the application, not after it.
@@ -132,56 +184,60 @@ struct AudioOutput::Device {
     void fail() { sayUnavailable("il dispositivo audio non risponde"); }
 };
 
-AudioOutput::AudioOutput() : device_(std::make_unique<Device>()) {}
-
-AudioOutput::~AudioOutput() {
-    if (device_->sink)
-        device_->sink->stop();
-}
-
-void AudioOutput::prepare() {
-    device_->open(false);
-}
-
-bool AudioOutput::play(sound::Melody melody) {
-    Device& d = *device_;
-    if (!d.open(true))
-        return false;
-    d.finish();
-    d.sink->stop();
-    // Before the start, whose first state is idle: a melody is there.
-    d.synthesizer.emplace(std::move(melody), sampleRate);
-    d.tailLeft = tailFrames;
-    d.io = d.sink->start();
-    if (d.io == nullptr || d.sink->error() != QAudio::NoError) {
-        d.finish();
-        d.fail();
-        return false;
+class QtAudioDevice final : public AudioDevice {
+public:
+    QtAudioDevice() = default;
+    ~QtAudioDevice() override {
+        if (d_.sink)
+            d_.sink->stop();
     }
-    d.feed();
-    d.feeder.start();
-    return !d.failed;
-}
+    QtAudioDevice(const QtAudioDevice&) = delete;
+    QtAudioDevice& operator=(const QtAudioDevice&) = delete;
+    QtAudioDevice(QtAudioDevice&&) = delete;
+    QtAudioDevice& operator=(QtAudioDevice&&) = delete;
 
-void AudioOutput::stop() {
-    Device& d = *device_;
-    d.finish();
-    if (d.sink)
-        d.sink->stop();
-    d.io = nullptr;
-}
+    void prepare() override { d_.open(false); }
 
-bool AudioOutput::playing() const {
-    const Device& d = *device_;
-    return d.synthesizer && !d.synthesizer->finished();
-}
+    bool play(sound::Melody melody) override {
+        if (!d_.open(true))
+            return false;
+        d_.finish();
+        d_.sink->stop();
+        // Before the start, whose first state is idle: a melody is there.
+        d_.synthesizer.emplace(std::move(melody), sampleRate);
+        d_.tailLeft = tailFrames;
+        d_.io = d_.sink->start();
+        if (d_.io == nullptr || d_.sink->error() != QAudio::NoError) {
+            d_.finish();
+            d_.fail();
+            return false;
+        }
+        d_.feed();
+        d_.feeder.start();
+        return !d_.failed;
+    }
 
-int AudioOutput::mark() const {
-    return playing() ? device_->synthesizer->currentMark() : -1;
-}
+    void stop() override {
+        d_.finish();
+        if (d_.sink)
+            d_.sink->stop();
+        d_.io = nullptr;
+    }
 
-bool AudioOutput::unavailable() const {
-    return device_->tried && (!device_->sink || device_->failed);
-}
+    bool playing() const override { return d_.synthesizer && !d_.synthesizer->finished(); }
+
+    int mark() const override { return playing() ? d_.synthesizer->currentMark() : -1; }
+
+    bool unavailable() const override { return d_.tried && (!d_.sink || d_.failed); }
+
+private:
+    Device d_;
+};
+
+} // namespace
 
 } // namespace platform
+
+extern "C" Q_DECL_EXPORT platform::AudioDevice* attrattori_make_audio_device() {
+    return new platform::QtAudioDevice;
+}

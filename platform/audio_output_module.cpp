@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The sound output of the targets whose Qt has Multimedia: the device lives
+// in a module (audio_device.h), loaded the first time a plot asks for it.
+// The installed program takes the installed module; one run from its build
+// folder takes that build's, and no other path is tried.
+
+#include "audio_device.h"
+#include "audio_output.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QString>
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+QString modulePath() {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString buildFolder = QStringLiteral(ATTRATTORI_BUILD_FOLDER "/");
+    if (programFolder.startsWith(buildFolder))
+        return QStringLiteral(ATTRATTORI_AUDIO_MODULE_BUILT);
+    return QDir(programFolder).filePath(QStringLiteral(ATTRATTORI_AUDIO_MODULE_INSTALLED));
+}
+
+} // namespace
+
+struct AudioOutput::Device {
+    bool loaded = false;
+    bool said = false;
+    std::unique_ptr<AudioDevice> device;
+
+    // Null when the module is missing; said once, when a melody was asked for.
+    AudioDevice* get(bool toPlay) {
+        if (!loaded) {
+            loaded = true;
+            QLibrary module(modulePath());
+            const auto make =
+                reinterpret_cast<MakeAudioDevice>(module.resolve(makeAudioDeviceName));
+            if (make != nullptr)
+                device.reset(make());
+        }
+        if (!device && toPlay && !said) {
+            said = true;
+            (void)std::fprintf(stderr,
+                               "attrattori: audio non disponibile (modulo audio mancante)\n");
+        }
+        return device.get();
+    }
+};
+
+AudioOutput::AudioOutput() : device_(std::make_unique<Device>()) {}
+
+// The module stays loaded (a QLibrary does not unload it): the device's code
+// is still there when the static output goes.
+AudioOutput::~AudioOutput() = default;
+
+void AudioOutput::prepare() {
+    if (AudioDevice* device = device_->get(false))
+        device->prepare();
+}
+
+bool AudioOutput::play(sound::Melody melody) {
+    AudioDevice* device = device_->get(true);
+    return device != nullptr && device->play(std::move(melody));
+}
+
+void AudioOutput::stop() {
+    if (device_->device)
+        device_->device->stop();
+}
+
+bool AudioOutput::playing() const {
+    return device_->device && device_->device->playing();
+}
+
+int AudioOutput::mark() const {
+    return device_->device ? device_->device->mark() : -1;
+}
+
+bool AudioOutput::unavailable() const {
+    if (!device_->loaded)
+        return false;
+    return !device_->device || device_->device->unavailable();
+}
+
+} // namespace platform
