@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The sound device behind AudioOutput, in a module of its own that the
-// program loads when a plot first needs it: linked into the program, Qt
-// Multimedia and the sound system's client libraries cost every start about
-// 4 MB of memory (bench/startup), sound or not.
+// The sound device behind AudioOutput. On the desktop it is a module of its
+// own that the program loads when a plot first needs it: linked into the
+// program, Qt Multimedia and the sound system's client libraries cost every
+// start about 4 MB of memory (bench/startup), sound or not. Where Qt is
+// linked statically, a module would carry a second Qt: it is linked in.
 
 #include "melody.h"
+
+#include <memory>
 
 namespace platform {
 
@@ -29,8 +32,13 @@ public:
     virtual bool unavailable() const = 0;
 };
 
-// The module's one entry point: a new device, the caller's to delete.
+// The device's one entry point (audio_device_qt.cpp): a new device, the
+// caller's to delete.
 using MakeAudioDevice = AudioDevice* (*)();
 constexpr const char* makeAudioDeviceName = "attrattori_make_audio_device";
+
+// A new device, from the module or the program (audio_device_module.cpp,
+// audio_device_linked.cpp); null when the module is missing.
+std::unique_ptr<AudioDevice> makeAudioDevice();
 
 } // namespace platform

@@ -1,34 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Autori di Attrattori
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The sound output of the targets whose Qt has Multimedia: the device lives
-// in a module (audio_device.h), loaded the first time a plot asks for it.
-// The installed program takes the installed module; one run from its build
-// folder takes that build's, and no other path is tried.
+// The sound output of the targets whose Qt has Multimedia: the device
+// (audio_device.h) is made the first time a plot asks for it.
 
-#include "audio_device.h"
 #include "audio_output.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
-#include <QString>
+#include "audio_device.h"
 
 #include <cstdio>
 
 namespace platform {
-
-namespace {
-
-QString modulePath() {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString buildFolder = QStringLiteral(ATTRATTORI_BUILD_FOLDER "/");
-    if (programFolder.startsWith(buildFolder))
-        return QStringLiteral(ATTRATTORI_AUDIO_MODULE_BUILT);
-    return QDir(programFolder).filePath(QStringLiteral(ATTRATTORI_AUDIO_MODULE_INSTALLED));
-}
-
-} // namespace
 
 struct AudioOutput::Device {
     bool loaded = false;
@@ -39,11 +20,7 @@ struct AudioOutput::Device {
     AudioDevice* get(bool toPlay) {
         if (!loaded) {
             loaded = true;
-            QLibrary module(modulePath());
-            const auto make =
-                reinterpret_cast<MakeAudioDevice>(module.resolve(makeAudioDeviceName));
-            if (make != nullptr)
-                device.reset(make());
+            device = makeAudioDevice();
         }
         if (!device && toPlay && !said) {
             said = true;
@@ -56,7 +33,7 @@ struct AudioOutput::Device {
 
 AudioOutput::AudioOutput() : device_(std::make_unique<Device>()) {}
 
-// The module stays loaded (a QLibrary does not unload it): the device's code
+// A module stays loaded (a QLibrary does not unload it): the device's code
 // is still there when the static output goes.
 AudioOutput::~AudioOutput() = default;
 

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Autori di Attrattori
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The device linked into the program, for the targets whose Qt is static.
+
+#include "audio_device.h"
+
+extern "C" platform::AudioDevice* attrattori_make_audio_device();
+
+namespace platform {
+
+std::unique_ptr<AudioDevice> makeAudioDevice() {
+    return std::unique_ptr<AudioDevice>(attrattori_make_audio_device());
+}
+
+} // namespace platform
