@@ -170,6 +170,8 @@ def main():
         step("Disegna Logistica", ["Tab", "space"],
              notice + r"Diagramma di biforcazione disegnato", 60)
         step("to the diagram", ["shift+Tab"] * 4, r"^Diagramma di biforcazione")
+        # Its description ends with how to hear it, or why it cannot be heard.
+        step("its description", [], r"disegnato; (H per ascoltare|audio non disponibile)\.?$")
         step("its cursor to R = 3,57", ["Home"] + ["Page_Up"] * 25 + ["Right", "Right"],
              r"R = 3,57")
         step("R chosen", ["Return"], notice + r"R = 3,57")
