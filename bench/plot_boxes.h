@@ -34,7 +34,7 @@ struct Pic2 : PlotBox {
         const QImage picture(QStringLiteral(":/pic2_background.jpg"), "JPG");
         // Without it every figure would time a lighter drawing than the screen's.
         if (picture.isNull())
-            qFatal("the embedded background picture is missing: link the assets library");
+            qFatal("the embedded background picture is missing: link the plots library");
         box->setPicture(picture);
     }
 };

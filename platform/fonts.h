@@ -5,7 +5,7 @@
 // The layout's fonts, mapped to installed families of similar metrics, at
 // pixel sizes (points at 96 dots per inch) so that layout does not depend on
 // the display's reported resolution. Every font of the screens is made here,
-// with the target's hinting (config/target_settings.h).
+// with the target's hinting (target_settings.h).
 
 #include <QFont>
 

@@ -5,7 +5,7 @@
 // How a screen sits on its target and how the program ends there: the one
 // place where the desktop's windows and the browser's page differ. CMake
 // compiles target_native.cpp (the Linux desktop, Windows) or
-// target_browser.cpp (the page); the settings of config/target_settings.h cover the rest.
+// target_browser.cpp (the page); the settings of target_settings.h cover the rest.
 
 #include <QSize>
 #include <Qt>

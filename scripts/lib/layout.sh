@@ -12,6 +12,9 @@
 #                                   as ImageMagick crops
 #   layout_area SCREEN NAME         the same of a plot's drawing area, inside
 #                                   its border
+#   layout_window CAPTION [PID]     prints the id of the visible window whose
+#                                   caption matches, once it is mapped; fails
+#                                   after 20 s, or as soon as process PID ends
 # SCREEN is attractor, sensitivity or butterfly; a name the file lacks ends
 # the script.
 
@@ -40,3 +43,17 @@ layout_middle() { layout_query middle "$@"; }
 layout_point() { layout_query point "$@"; }
 layout_rect() { layout_query rect "$@"; }
 layout_area() { layout_query area "$@"; }
+
+layout_window() {
+  local id
+  for _ in $(seq 200); do
+    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
+    [ -z "$id" ] || { echo "$id" && return 0; }
+    if [ -n "${2:-}" ] && ! kill -0 "$2" 2>/dev/null; then
+      echo "the program ended while waiting for '$1'" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+  return 1
+}

@@ -55,18 +55,7 @@ start_program() {
   window "^Metodo degli attrattori" >/dev/null
 }
 
-# The visible window whose caption starts as given; waits for it to map.
-window() {
-  local id=""
-  for _ in $(seq 100); do
-    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
-    [ -n "$id" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for '$1'"
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "no window '$1'"
-  echo "$id"
-}
+window() { layout_window "$1" "$pid" || fail "no window '$1'"; }
 
 # The program runs and its event loop answers; prints the answer's time in ms.
 answers() {

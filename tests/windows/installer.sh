@@ -86,17 +86,7 @@ wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | tr -d '\r' | gre
   fail "no uninstall entry with DisplayVersion $version"
 echo "$name: installed silently: $installed; Start menu: $entries"
 
-# The visible window whose caption matches; waits for it to map.
-window() {
-  local id=""
-  for _ in $(seq 200); do
-    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "no window '$1'"
-  echo "$id"
-}
+window() { layout_window "$1" || fail "no window '$1'"; }
 click_at() { # caption x y
   xdotool mousemove --window "$(window "$1")" "$2" "$3" click 1
   sleep 0.3
