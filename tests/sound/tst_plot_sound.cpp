@@ -22,6 +22,7 @@
 
 #include <QAccessible>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,6 +45,57 @@ struct SoundingServices : fixture::FakeServices {
 };
 
 constexpr int recordRate = 8000;
+
+// parec of the null sink's monitor, recording raw samples into a file of
+// with_pulseaudio.sh's folder, by the paths it gives: a Windows test under
+// Wine starts it too (Wine runs a Linux program it is asked to start), and
+// reads the file through Wine's drive Z:, which is /. The recorder's
+// standard output would not reach a Windows test.
+class Recorder {
+public:
+    explicit Recorder(int channels) {
+        static int count = 0;
+        const QString unixPath = qEnvironmentVariable("ATTRATTORI_RECORDINGS") +
+                                 QStringLiteral("/recorded-%1.raw").arg(++count);
+#ifdef Q_OS_WIN
+        file_.setFileName(QStringLiteral("Z:") + unixPath);
+#else
+        file_.setFileName(unixPath);
+#endif
+        parec_.start(qEnvironmentVariable("ATTRATTORI_PAREC", QStringLiteral("parec")),
+                     {QStringLiteral("-d"), QStringLiteral("attr.monitor"),
+                      QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(recordRate),
+                      QStringLiteral("--channels=%1").arg(channels), QStringLiteral("--raw"),
+                      QStringLiteral("--latency-msec=20"), unixPath});
+    }
+    ~Recorder() {
+        stop();
+    }
+    bool started() {
+        return parec_.waitForStarted();
+    }
+    QString error() const {
+        return parec_.errorString();
+    }
+    // What was recorded since the last call.
+    QByteArray take() {
+        if (!file_.isOpen() && !file_.open(QIODevice::ReadOnly))
+            return {};
+        return file_.readAll();
+    }
+    // Under Wine the recorder cannot be ended from here: it ends with the
+    // sound server when with_pulseaudio.sh does.
+    void stop() {
+        if (parec_.state() == QProcess::NotRunning)
+            return;
+        parec_.terminate();
+        parec_.waitForFinished(1000);
+    }
+
+private:
+    QProcess parec_;
+    QFile file_;
+};
 
 double pitch(double v) {
     return 220.0 * std::pow(4.0, v);
@@ -128,6 +180,11 @@ std::vector<double> attractorValues(double r) {
     return cycle;
 }
 
+// Whether the test runs inside with_pulseaudio.sh.
+bool insideSoundServer() {
+    return qEnvironmentVariableIsSet("ATTRATTORI_RECORDINGS");
+}
+
 } // namespace
 
 class TstPlotSound : public QObject {
@@ -153,18 +210,13 @@ private:
 // tests start once a first tone has been heard, as a student's first key
 // comes later.
 void TstPlotSound::initTestCase() {
-    if (qEnvironmentVariableIsSet("ATTRATTORI_NO_DEVICE"))
+    if (!insideSoundServer())
         return;
-    QProcess parec;
-    parec.start(QStringLiteral("parec"),
-                {QStringLiteral("-d"), QStringLiteral("attr.monitor"),
-                 QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(recordRate),
-                 QStringLiteral("--channels=1"), QStringLiteral("--raw"),
-                 QStringLiteral("--latency-msec=20")});
-    QVERIFY(parec.waitForStarted());
+    Recorder recorder(1);
+    QVERIFY2(recorder.started(), qPrintable(recorder.error()));
     platform::AudioOutput first;
-    const auto heard = [&parec] {
-        const QByteArray bytes = parec.readAllStandardOutput();
+    const auto heard = [&recorder] {
+        const QByteArray bytes = recorder.take();
         const auto* s = reinterpret_cast<const qint16*>(bytes.constData());
         return std::any_of(s, s + bytes.size() / 2, [](qint16 v) { return std::abs(v) > 1000; });
     };
@@ -176,46 +228,30 @@ void TstPlotSound::initTestCase() {
         any = heard();
     }
     first.stop();
-    parec.terminate();
-    parec.waitForFinished();
     QVERIFY2(any, "no tone reached the sink in 9 s");
 }
 
 void TstPlotSound::init() {
-    if (qEnvironmentVariableIsEmpty("PULSE_SERVER") &&
-        !qEnvironmentVariableIsSet("ATTRATTORI_NO_DEVICE"))
+    if (!insideSoundServer() && QByteArray(QTest::currentTestFunction()) != "noDevice")
         QFAIL("run under with_pulseaudio.sh");
 }
 
 Recording TstPlotSound::hear(platform::PictureBox& box, double seconds) {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("recorded.raw"));
-    QProcess parec;
-    parec.start(QStringLiteral("parec"),
-                {QStringLiteral("-d"), QStringLiteral("attr.monitor"),
-                 QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(recordRate),
-                 QStringLiteral("--channels=2"), QStringLiteral("--raw"),
-                 QStringLiteral("--latency-msec=20"), file});
-    [&] { QVERIFY(parec.waitForStarted()); }();
+    Recorder recorder(2);
+    [&] { QVERIFY2(recorder.started(), qPrintable(recorder.error())); }();
     // The recording stream is up before the key.
     box.setFocus(Qt::TabFocusReason);
     QTest::qWait(400);
     QTest::keyClick(&box, Qt::Key_H);
     [&] { QVERIFY(box.soundPlaying()); }();
     QTest::qWait(static_cast<int>(seconds * 1000) + 500);
-    parec.terminate();
-    parec.waitForFinished();
+    const QByteArray bytes = recorder.take();
+    recorder.stop();
     // Kept for a look when asked.
     const QString keep = qEnvironmentVariable("ATTRATTORI_KEEP_RECORDING");
-    if (!keep.isEmpty()) {
-        QFile::remove(keep);
-        QFile::copy(file, keep);
-    }
-    QFile raw(file);
+    if (QFile kept(keep); !keep.isEmpty() && kept.open(QIODevice::WriteOnly))
+        kept.write(bytes);
     Recording heard;
-    if (!raw.open(QIODevice::ReadOnly))
-        return heard;
-    const QByteArray bytes = raw.readAll();
     const auto* frames = reinterpret_cast<const qint16*>(bytes.constData());
     for (qsizetype i = 0; i + 1 < bytes.size() / 2; i += 2) {
         heard.left.push_back(frames[i] / 32768.0);
@@ -366,8 +402,13 @@ void TstPlotSound::orbitsPart() {
 
 // Without a sound server the program goes on: H plays nothing, the
 // description says so, and the message is printed once, alone (checked in a child
-// process of this test, which reads its standard error).
+// process of this test, which reads its standard error). It runs outside
+// with_pulseaudio.sh, as tst_plot_sound_no_device: a Windows program under
+// Wine reaches the sound server named in the Linux environment it was
+// started in, which its children inherit whatever it gives them.
 void TstPlotSound::noDevice() {
+    if (insideSoundServer())
+        QSKIP("run by tst_plot_sound_no_device, where no sound server answers");
     if (qEnvironmentVariableIsSet("ATTRATTORI_NO_DEVICE")) {
         platform::installAccessibility();
         fixture::ActiveScreen<frmAttrattori, SoundingServices> screen;
@@ -386,21 +427,36 @@ void TstPlotSound::noDevice() {
         QVERIFY(pic2.holdsDrawing());
         return;
     }
+    // The child's platform and report by its arguments: a Windows test under
+    // Wine passes its children no QT_* variable, and Qt Test's output there
+    // reaches a file only.
+    QTemporaryDir dir;
+    const QString report = dir.filePath(QStringLiteral("report.txt"));
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ATTRATTORI_NO_DEVICE"), QStringLiteral("1"));
     environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/socket"));
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("noDevice")});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                 QStringLiteral("noDevice"), QStringLiteral("-o"),
+                 report + QStringLiteral(",txt")});
     QVERIFY(child.waitForFinished(60000));
-    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    QFile reportFile(report);
+    QVERIFY(reportFile.open(QIODevice::ReadOnly));
+    const QString out = QString::fromLocal8Bit(reportFile.readAll());
     const QString err = QString::fromLocal8Bit(child.readAllStandardError());
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
              qPrintable(out + err));
     // The program's line alone: Qt's own warning on the failed connection
-    // (which QtTest logs as a QWARN line) is not added to it.
+    // (which QtTest logs as a QWARN line) is not added to it. The Windows
+    // offscreen platform's note that it has no font folder (the program
+    // brings its fonts) is no part of the sound.
     QCOMPARE(err.count(QStringLiteral("attrattori: audio non disponibile")), 1);
-    QVERIFY2(err.trimmed().count(QLatin1Char('\n')) == 0 && !out.contains(QStringLiteral("QWARN")),
+    const QStringList warnings =
+        out.split(QLatin1Char('\n'))
+            .filter(QRegularExpression(QStringLiteral("^QWARN(?!.*QFontDatabase)")));
+    QVERIFY2(err.trimmed().count(QLatin1Char('\n')) == 0 && warnings.isEmpty(),
              qPrintable(out + err));
 }
 
