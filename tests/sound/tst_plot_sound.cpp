@@ -242,10 +242,13 @@ Recording TstPlotSound::hear(platform::PictureBox& box, double seconds) {
     // The recording stream is up before the key.
     box.setFocus(Qt::TabFocusReason);
     QTest::qWait(400);
+    // What was recorded up to the key: the frame the key came at, or later.
+    QByteArray bytes = recorder.take();
+    const long keyFrame = static_cast<long>(bytes.size() / 4);
     QTest::keyClick(&box, Qt::Key_H);
     [&] { QVERIFY(box.soundPlaying()); }();
     QTest::qWait(static_cast<int>(seconds * 1000) + 500);
-    const QByteArray bytes = recorder.take();
+    bytes += recorder.take();
     recorder.stop();
     // Kept for a look when asked.
     const QString keep = qEnvironmentVariable("ATTRATTORI_KEEP_RECORDING");
@@ -257,6 +260,10 @@ Recording TstPlotSound::hear(platform::PictureBox& box, double seconds) {
         heard.left.push_back(frames[i] / 32768.0);
         heard.right.push_back(frames[i + 1] / 32768.0);
     }
+    // A figure, not a check: from the key to the first sound recorded, an
+    // upper bound (the recorder's 20 ms and its writes included).
+    if (const long onset = heard.onset(); onset >= keyFrame)
+        qInfo("key to sound: %.0f ms", 1000.0 * static_cast<double>(onset - keyFrame) / recordRate);
     return heard;
 }
 
@@ -289,8 +296,10 @@ void TstPlotSound::bifurcationColumn() {
     const long note = recordRate / 8;
     std::vector<int> which;
     std::vector<bool> seen(cycle.size(), false);
+    QStringList heardHertz;
     for (int i = 0; i < 16; ++i) {
         const Peak p = peakOf(heard.left, onset + i * note + note / 4, note / 2);
+        heardHertz << QString::number(p.hertz);
         const auto match = std::find_if(cycle.begin(), cycle.end(),
                                         [&](double v) { return near(p.hertz, pitch(v)); });
         QVERIFY2(match != cycle.end(),
@@ -303,6 +312,7 @@ void TstPlotSound::bifurcationColumn() {
             QVERIFY(which[static_cast<std::size_t>(i)] != which[static_cast<std::size_t>(i - 1)]);
     }
     QVERIFY(std::all_of(seen.begin(), seen.end(), [](bool b) { return b; }));
+    qInfo("notes heard (Hz): %s", qPrintable(heardHertz.join(QLatin1Char(' '))));
     // And nothing after the two seconds.
     QVERIFY(peakOf(heard.left, onset + 16 * note + note / 4, note / 2).rms < 0.01);
 }
@@ -384,6 +394,7 @@ void TstPlotSound::orbitsPart() {
         const long from = onset + (i - 1) * step + step / 4;
         const Peak left = peakOf(heard.left, from, step / 2);
         const Peak right = peakOf(heard.right, from, step / 2);
+        qInfo("step %d heard: %.1f / %.1f Hz", i, left.hertz, right.hertz);
         QVERIFY2(near(left.hertz, pitch(older)) && near(right.hertz, pitch(newer)),
                  qPrintable(QStringLiteral("step %1: %2 and %3 Hz, expected %4 and %5")
                                 .arg(i)
