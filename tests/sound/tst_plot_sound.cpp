@@ -19,6 +19,7 @@
 #include "orbits_parting.h"
 #include "r_from_press.h"
 #include "screens.h"
+#include "sound_recorder.h"
 
 #include <QAccessible>
 #include <QProcess>
@@ -45,57 +46,6 @@ struct SoundingServices : fixture::FakeServices {
 };
 
 constexpr int recordRate = 8000;
-
-// parec of the null sink's monitor, recording raw samples into a file of
-// with_pulseaudio.sh's folder, by the paths it gives: a Windows test under
-// Wine starts it too (Wine runs a Linux program it is asked to start), and
-// reads the file through Wine's drive Z:, which is /. The recorder's
-// standard output would not reach a Windows test.
-class Recorder {
-public:
-    explicit Recorder(int channels) {
-        static int count = 0;
-        const QString unixPath = qEnvironmentVariable("ATTRATTORI_RECORDINGS") +
-                                 QStringLiteral("/recorded-%1.raw").arg(++count);
-#ifdef Q_OS_WIN
-        file_.setFileName(QStringLiteral("Z:") + unixPath);
-#else
-        file_.setFileName(unixPath);
-#endif
-        parec_.start(qEnvironmentVariable("ATTRATTORI_PAREC", QStringLiteral("parec")),
-                     {QStringLiteral("-d"), QStringLiteral("attr.monitor"),
-                      QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(recordRate),
-                      QStringLiteral("--channels=%1").arg(channels), QStringLiteral("--raw"),
-                      QStringLiteral("--latency-msec=20"), unixPath});
-    }
-    ~Recorder() {
-        stop();
-    }
-    bool started() {
-        return parec_.waitForStarted();
-    }
-    QString error() const {
-        return parec_.errorString();
-    }
-    // What was recorded since the last call.
-    QByteArray take() {
-        if (!file_.isOpen() && !file_.open(QIODevice::ReadOnly))
-            return {};
-        return file_.readAll();
-    }
-    // Under Wine the recorder cannot be ended from here: it ends with the
-    // sound server when with_pulseaudio.sh does.
-    void stop() {
-        if (parec_.state() == QProcess::NotRunning)
-            return;
-        parec_.terminate();
-        parec_.waitForFinished(1000);
-    }
-
-private:
-    QProcess parec_;
-    QFile file_;
-};
 
 double pitch(double v) {
     return 220.0 * std::pow(4.0, v);
@@ -212,7 +162,7 @@ private:
 void TstPlotSound::initTestCase() {
     if (!insideSoundServer())
         return;
-    Recorder recorder(1);
+    test_sound::Recorder recorder(1, recordRate);
     QVERIFY2(recorder.started(), qPrintable(recorder.error()));
     platform::AudioOutput first;
     const auto heard = [&recorder] {
@@ -237,7 +187,7 @@ void TstPlotSound::init() {
 }
 
 Recording TstPlotSound::hear(platform::PictureBox& box, double seconds) {
-    Recorder recorder(2);
+    test_sound::Recorder recorder(2, recordRate);
     [&] { QVERIFY2(recorder.started(), qPrintable(recorder.error())); }();
     // The recording stream is up before the key.
     box.setFocus(Qt::TabFocusReason);
