@@ -81,11 +81,7 @@ windows_qt_build() {
     ;;
   esac
   echo "$name: building Qt $windows_qt_version for Windows into $windows_qt_prefix (once; $jobs jobs)"
-  work="$(mktemp -d "$attrattori_cache/qt-build.XXXXXX")"
-  # shellcheck disable=SC2064 # the folder is fixed now
-  trap "rm -rf '$work'" EXIT
-  rm -rf "$windows_qt_prefix"
-
+  windows_build_start "$windows_qt_prefix"
   attrattori_debian_source "$work" bookworm "qt6-base=$base_version" qtbase ||
     windows_qt_fail "$name" "$work/source.log"
   local src="$work/source/qtbase"
@@ -96,9 +92,7 @@ windows_qt_build() {
     windows_qt_fail "$name" "$work/base-configure.log"
   (cmake --build "$work/base" --parallel "$jobs" && cmake --install "$work/base") >"$work/base-build.log" 2>&1 ||
     windows_qt_fail "$name" "$work/base-build.log"
-  echo "$wanted" >"$stamp"
-  rm -rf "$work"
-  trap - EXIT
+  windows_build_end "$stamp" "$wanted"
 }
 
 # Builds windows_multimedia_prefix from the source of the machine's Qt
@@ -107,10 +101,7 @@ windows_multimedia_build() {
   local name="$1" version="$2" wanted="$3"
   local jobs="${ATTRATTORI_QT_JOBS:-${ATTRATTORI_JOBS:-$(nproc)}}" work
   echo "$name: building Qt Multimedia $windows_qt_version for Windows into $windows_multimedia_prefix (once)"
-  work="$(mktemp -d "$attrattori_cache/qt-build.XXXXXX")"
-  # shellcheck disable=SC2064 # the folder is fixed now
-  trap "rm -rf '$work'" EXIT
-  rm -rf "$windows_multimedia_prefix"
+  windows_build_start "$windows_multimedia_prefix"
   attrattori_debian_source "$work" bookworm "qt6-multimedia=$version" qtmultimedia ||
     windows_qt_fail "$name" "$work/source.log"
   local src="$work/source/qtmultimedia"
@@ -125,7 +116,23 @@ windows_multimedia_build() {
   (cmake --build "$work/multimedia" --parallel "$jobs" && cmake --install "$work/multimedia") \
     >"$work/multimedia-build.log" 2>&1 ||
     windows_qt_fail "$name" "$work/multimedia-build.log"
-  echo "$wanted" >"$windows_multimedia_prefix/attrattori-built"
+  windows_build_end "$windows_multimedia_prefix/attrattori-built" "$wanted"
+}
+
+# A build's start: the caller's work set to a fresh folder in the cache,
+# removed however the script ends, and PREFIX emptied.
+#   windows_build_start PREFIX
+windows_build_start() {
+  work="$(mktemp -d "$attrattori_cache/qt-build.XXXXXX")"
+  # shellcheck disable=SC2064 # the folder is fixed now
+  trap "rm -rf '$work'" EXIT
+  rm -rf "$1"
+}
+
+# Its end: WANTED written into STAMP, the work folder removed.
+#   windows_build_end STAMP WANTED
+windows_build_end() {
+  echo "$2" >"$1"
   rm -rf "$work"
   trap - EXIT
 }
