@@ -397,6 +397,9 @@ void TstPlotSound::noDevice() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ATTRATTORI_NO_DEVICE"), QStringLiteral("1"));
     environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/socket"));
+    // A runtime folder of its own (the folder is made private), or Qt says
+    // on standard error that there is none.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("-platform"), QStringLiteral("offscreen"),
