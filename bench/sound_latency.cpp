@@ -22,11 +22,11 @@
 #include "picture_box.h"
 #include "processor.h"
 #include "screen_layout.h"
+#include "sound_recorder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QThread>
 #include <QTimer>
 
@@ -37,6 +37,10 @@
 #include <optional>
 #include <vector>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 constexpr int recordRate = 8000;
@@ -45,20 +49,9 @@ constexpr int runs = 9;
 // The monitor of the default sink, as it arrives.
 class Recorder {
 public:
-    Recorder() {
-        parec_.start(QStringLiteral("parec"),
-                     {QStringLiteral("-d"), QStringLiteral("attr.monitor"),
-                      QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(recordRate),
-                      QStringLiteral("--channels=1"), QStringLiteral("--raw"),
-                      QStringLiteral("--latency-msec=20")});
-        parec_.waitForStarted();
-    }
-    ~Recorder() {
-        parec_.terminate();
-        parec_.waitForFinished();
-    }
+    Recorder() { recorder_.started(); }
     void take() {
-        const QByteArray bytes = parec_.readAllStandardOutput();
+        const QByteArray bytes = recorder_.take();
         const auto* s = reinterpret_cast<const qint16*>(bytes.constData());
         samples_.insert(samples_.end(), s, s + bytes.size() / 2);
     }
@@ -82,7 +75,7 @@ public:
     }
 
 private:
-    QProcess parec_;
+    test_sound::Recorder recorder_{1, recordRate};
     std::vector<qint16> samples_;
 };
 
@@ -115,6 +108,23 @@ std::vector<double> latencies(Recorder& recorder, Start&& start, Stop&& stop) {
             ms.push_back(*loud);
     }
     return ms;
+}
+
+// The processor time of the process so far, in seconds. Windows' clock()
+// is the wall time since the start.
+double processSeconds() {
+#ifdef Q_OS_WIN
+    FILETIME created, ended, kernel, user;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user))
+        return 0;
+    const auto ticks = [](const FILETIME& t) {
+        return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) |
+                                   t.dwLowDateTime);
+    };
+    return (ticks(kernel) + ticks(user)) * 1e-7; // 100 ns ticks
+#else
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+#endif
 }
 
 void press(QWidget* box, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -178,13 +188,13 @@ int main(int argc, char** argv) {
     // A sweep from the middle to the right edge: ten seconds.
     const int from = pic2->clientWidth() / 2;
     pic2->setCursorPixel(QPoint(from, pic2->clientHeight() / 2));
-    const std::clock_t cpuStart = std::clock();
+    const double cpuStart = processSeconds();
     QElapsedTimer wall;
     wall.start();
     press(pic2, Qt::Key_H, Qt::ShiftModifier);
     while (pic2->soundPlaying())
         idle(50);
-    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    const double cpu = processSeconds() - cpuStart;
     const double seconds = static_cast<double>(wall.elapsed()) / 1000.0;
     std::printf("sweep: %.1f s (its notes %.1f s), cursor at column %d of %d\n", seconds,
                 sound::melodySeconds(bifurcationSweep(pic2->clientWidth(), from)),

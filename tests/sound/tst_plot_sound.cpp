@@ -19,9 +19,11 @@
 #include "orbits_parting.h"
 #include "r_from_press.h"
 #include "screens.h"
+#include "sound_recorder.h"
 
 #include <QAccessible>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -128,6 +130,11 @@ std::vector<double> attractorValues(double r) {
     return cycle;
 }
 
+// Whether the test runs inside with_pulseaudio.sh.
+bool insideSoundServer() {
+    return qEnvironmentVariableIsSet("ATTRATTORI_RECORDINGS");
+}
+
 } // namespace
 
 class TstPlotSound : public QObject {
@@ -153,18 +160,13 @@ private:
 // tests start once a first tone has been heard, as a student's first key
 // comes later.
 void TstPlotSound::initTestCase() {
-    if (qEnvironmentVariableIsSet("ATTRATTORI_NO_DEVICE"))
+    if (!insideSoundServer())
         return;
-    QProcess parec;
-    parec.start(QStringLiteral("parec"),
-                {QStringLiteral("-d"), QStringLiteral("attr.monitor"),
-                 QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(recordRate),
-                 QStringLiteral("--channels=1"), QStringLiteral("--raw"),
-                 QStringLiteral("--latency-msec=20")});
-    QVERIFY(parec.waitForStarted());
+    test_sound::Recorder recorder(1, recordRate);
+    QVERIFY2(recorder.started(), qPrintable(recorder.error()));
     platform::AudioOutput first;
-    const auto heard = [&parec] {
-        const QByteArray bytes = parec.readAllStandardOutput();
+    const auto heard = [&recorder] {
+        const QByteArray bytes = recorder.take();
         const auto* s = reinterpret_cast<const qint16*>(bytes.constData());
         return std::any_of(s, s + bytes.size() / 2, [](qint16 v) { return std::abs(v) > 1000; });
     };
@@ -176,51 +178,42 @@ void TstPlotSound::initTestCase() {
         any = heard();
     }
     first.stop();
-    parec.terminate();
-    parec.waitForFinished();
     QVERIFY2(any, "no tone reached the sink in 9 s");
 }
 
 void TstPlotSound::init() {
-    if (qEnvironmentVariableIsEmpty("PULSE_SERVER") &&
-        !qEnvironmentVariableIsSet("ATTRATTORI_NO_DEVICE"))
+    if (!insideSoundServer() && QByteArray(QTest::currentTestFunction()) != "noDevice")
         QFAIL("run under with_pulseaudio.sh");
 }
 
 Recording TstPlotSound::hear(platform::PictureBox& box, double seconds) {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("recorded.raw"));
-    QProcess parec;
-    parec.start(QStringLiteral("parec"),
-                {QStringLiteral("-d"), QStringLiteral("attr.monitor"),
-                 QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(recordRate),
-                 QStringLiteral("--channels=2"), QStringLiteral("--raw"),
-                 QStringLiteral("--latency-msec=20"), file});
-    [&] { QVERIFY(parec.waitForStarted()); }();
+    test_sound::Recorder recorder(2, recordRate);
+    [&] { QVERIFY2(recorder.started(), qPrintable(recorder.error())); }();
     // The recording stream is up before the key.
     box.setFocus(Qt::TabFocusReason);
     QTest::qWait(400);
+    // What was recorded up to the key: the frame the key came at, or later.
+    QByteArray bytes = recorder.take();
+    const long keyFrame = static_cast<long>(bytes.size() / 4);
     QTest::keyClick(&box, Qt::Key_H);
     [&] { QVERIFY(box.soundPlaying()); }();
     QTest::qWait(static_cast<int>(seconds * 1000) + 500);
-    parec.terminate();
-    parec.waitForFinished();
+    bytes += recorder.take();
+    recorder.stop();
     // Kept for a look when asked.
     const QString keep = qEnvironmentVariable("ATTRATTORI_KEEP_RECORDING");
-    if (!keep.isEmpty()) {
-        QFile::remove(keep);
-        QFile::copy(file, keep);
-    }
-    QFile raw(file);
+    if (QFile kept(keep); !keep.isEmpty() && kept.open(QIODevice::WriteOnly))
+        kept.write(bytes);
     Recording heard;
-    if (!raw.open(QIODevice::ReadOnly))
-        return heard;
-    const QByteArray bytes = raw.readAll();
     const auto* frames = reinterpret_cast<const qint16*>(bytes.constData());
     for (qsizetype i = 0; i + 1 < bytes.size() / 2; i += 2) {
         heard.left.push_back(frames[i] / 32768.0);
         heard.right.push_back(frames[i + 1] / 32768.0);
     }
+    // A figure, not a check: from the key to the first sound recorded, an
+    // upper bound (the recorder's 20 ms and its writes included).
+    if (const long onset = heard.onset(); onset >= keyFrame)
+        qInfo("key to sound: %.0f ms", 1000.0 * static_cast<double>(onset - keyFrame) / recordRate);
     return heard;
 }
 
@@ -253,8 +246,10 @@ void TstPlotSound::bifurcationColumn() {
     const long note = recordRate / 8;
     std::vector<int> which;
     std::vector<bool> seen(cycle.size(), false);
+    QStringList heardHertz;
     for (int i = 0; i < 16; ++i) {
         const Peak p = peakOf(heard.left, onset + i * note + note / 4, note / 2);
+        heardHertz << QString::number(p.hertz);
         const auto match = std::find_if(cycle.begin(), cycle.end(),
                                         [&](double v) { return near(p.hertz, pitch(v)); });
         QVERIFY2(match != cycle.end(),
@@ -267,6 +262,7 @@ void TstPlotSound::bifurcationColumn() {
             QVERIFY(which[static_cast<std::size_t>(i)] != which[static_cast<std::size_t>(i - 1)]);
     }
     QVERIFY(std::all_of(seen.begin(), seen.end(), [](bool b) { return b; }));
+    qInfo("notes heard (Hz): %s", qPrintable(heardHertz.join(QLatin1Char(' '))));
     // And nothing after the two seconds.
     QVERIFY(peakOf(heard.left, onset + 16 * note + note / 4, note / 2).rms < 0.01);
 }
@@ -348,6 +344,7 @@ void TstPlotSound::orbitsPart() {
         const long from = onset + (i - 1) * step + step / 4;
         const Peak left = peakOf(heard.left, from, step / 2);
         const Peak right = peakOf(heard.right, from, step / 2);
+        qInfo("step %d heard: %.1f / %.1f Hz", i, left.hertz, right.hertz);
         QVERIFY2(near(left.hertz, pitch(older)) && near(right.hertz, pitch(newer)),
                  qPrintable(QStringLiteral("step %1: %2 and %3 Hz, expected %4 and %5")
                                 .arg(i)
@@ -366,8 +363,13 @@ void TstPlotSound::orbitsPart() {
 
 // Without a sound server the program goes on: H plays nothing, the
 // description says so, and the message is printed once, alone (checked in a child
-// process of this test, which reads its standard error).
+// process of this test, which reads its standard error). It runs outside
+// with_pulseaudio.sh, as tst_plot_sound_no_device: a Windows program under
+// Wine reaches the sound server named in the Linux environment it was
+// started in, which its children inherit whatever it gives them.
 void TstPlotSound::noDevice() {
+    if (insideSoundServer())
+        QSKIP("run by tst_plot_sound_no_device, where no sound server answers");
     if (qEnvironmentVariableIsSet("ATTRATTORI_NO_DEVICE")) {
         platform::installAccessibility();
         fixture::ActiveScreen<frmAttrattori, SoundingServices> screen;
@@ -386,21 +388,39 @@ void TstPlotSound::noDevice() {
         QVERIFY(pic2.holdsDrawing());
         return;
     }
+    // The child's platform and report by its arguments: a Windows test under
+    // Wine passes its children no QT_* variable, and Qt Test's output there
+    // reaches a file only.
+    QTemporaryDir dir;
+    const QString report = dir.filePath(QStringLiteral("report.txt"));
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ATTRATTORI_NO_DEVICE"), QStringLiteral("1"));
     environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/socket"));
+    // A runtime folder of its own (the folder is made private), or Qt says
+    // on standard error that there is none.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("noDevice")});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                 QStringLiteral("noDevice"), QStringLiteral("-o"),
+                 report + QStringLiteral(",txt")});
     QVERIFY(child.waitForFinished(60000));
-    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    QFile reportFile(report);
+    QVERIFY(reportFile.open(QIODevice::ReadOnly));
+    const QString out = QString::fromLocal8Bit(reportFile.readAll());
     const QString err = QString::fromLocal8Bit(child.readAllStandardError());
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
              qPrintable(out + err));
     // The program's line alone: Qt's own warning on the failed connection
-    // (which QtTest logs as a QWARN line) is not added to it.
+    // (which QtTest logs as a QWARN line) is not added to it. The Windows
+    // offscreen platform's note that it has no font folder (the program
+    // brings its fonts) is no part of the sound.
     QCOMPARE(err.count(QStringLiteral("attrattori: audio non disponibile")), 1);
-    QVERIFY2(err.trimmed().count(QLatin1Char('\n')) == 0 && !out.contains(QStringLiteral("QWARN")),
+    const QStringList warnings =
+        out.split(QLatin1Char('\n'))
+            .filter(QRegularExpression(QStringLiteral("^QWARN(?!.*QFontDatabase)")));
+    QVERIFY2(err.trimmed().count(QLatin1Char('\n')) == 0 && warnings.isEmpty(),
              qPrintable(out + err));
 }
 

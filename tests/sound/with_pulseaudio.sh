@@ -28,6 +28,11 @@ cleanup() {
 trap cleanup EXIT
 export HOME="$dir" XDG_RUNTIME_DIR="$dir" PULSE_RUNTIME_PATH="$dir/pulse"
 export PULSE_SERVER="unix:$dir/socket"
+# The recorder by its full path, for a Windows test under Wine, whose PATH
+# holds Windows folders only, and a folder for what it records.
+ATTRATTORI_PAREC="$(command -v parec)"
+export ATTRATTORI_PAREC ATTRATTORI_RECORDINGS="$dir/recordings"
+mkdir "$ATTRATTORI_RECORDINGS"
 # Root may run it only as a system-wide-less daemon of its own; -n skips the
 # default configuration, so nothing but these two modules is loaded.
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --log-target=stderr \

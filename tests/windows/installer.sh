@@ -59,11 +59,15 @@ wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser" /f 
 wineserver --wait
 
 # What the prefix holds: its files, the temporary folder's among them, and the
-# names of its registry keys, with every value that names the program.
+# names of its registry keys, with every value that names the program. Not
+# the list of sound devices, which Wine writes, as Windows keeps it, when a
+# program first looks for one (the program does when a plot takes the focus).
 prefix_state() {
   wineserver --wait
   (cd "$WINEPREFIX/drive_c" && find . -print | LC_ALL=C sort)
-  cat "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | sed -n 's/^\(\[.*\]\) [0-9]*$/\1/p' | LC_ALL=C sort
+  cat "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | sed -n 's/^\(\[.*\]\) [0-9]*$/\1/p' |
+    grep -v -e '^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\MMDevices\\\\Audio' \
+      -e '^\[Software\\\\Wine\\\\Drivers\\\\' | LC_ALL=C sort
   cat "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | grep -i attrattori | grep -v -F "$work/browser" || true
 }
 prefix_state >"$work/before"
