@@ -207,7 +207,10 @@ public:
         d_.synthesizer.emplace(std::move(melody), sampleRate);
         d_.tailLeft = tailFrames;
         d_.io = d_.sink->start();
-        if (d_.io == nullptr || d_.sink->error() != QAudio::NoError) {
+        // An underrun is no fault: a sink may report one as it starts,
+        // empty (Qt's WebAssembly sink does).
+        const QAudio::Error error = d_.sink->error();
+        if (d_.io == nullptr || (error != QAudio::NoError && error != QAudio::UnderrunError)) {
             d_.finish();
             d_.fail();
             return false;
