@@ -133,10 +133,12 @@ Verdict bifurcationColumn(const Recording& recording, double r) {
                                         [&](double v) { return near(p.hertz, pitch(v)); });
         const long which = match - cycle.begin();
         if (match == cycle.end())
-            verdict.fault = QStringLiteral("note %1 at %2 Hz, none of the attractor's").arg(i).arg(p.hertz);
+            verdict.fault =
+                QStringLiteral("note %1 at %2 Hz, none of the attractor's").arg(i).arg(p.hertz);
         // About −12 dBFS: a sine of peak 0.25 has an RMS of 0.18.
         else if (p.rms < 0.12 || p.rms > 0.25)
-            verdict.fault = QStringLiteral("note %1 at RMS %2, not about -12 dBFS").arg(i).arg(p.rms);
+            verdict.fault =
+                QStringLiteral("note %1 at RMS %2, not about -12 dBFS").arg(i).arg(p.rms);
         else if (cycle.size() > 1 && which == previous)
             verdict.fault = QStringLiteral("note %1 repeats the one before").arg(i);
         else
@@ -192,8 +194,8 @@ Verdict orbitsPart(const Recording& recording, double x0a, double x0b) {
     const std::optional<std::int16_t> parting = logistic::partingStep(x0a, x0b);
     const long onset = recording.onset();
     if (!parting || onset < 0) {
-        verdict.fault = parting ? QStringLiteral("nothing was heard")
-                                : QStringLiteral("the orbits never part");
+        verdict.fault =
+            parting ? QStringLiteral("nothing was heard") : QStringLiteral("the orbits never part");
         return verdict;
     }
     const int steps = *parting + 4;
@@ -220,7 +222,8 @@ Verdict orbitsPart(const Recording& recording, double x0a, double x0b) {
         if (i == *parting && gap <= logistic::partingGap - 0.01)
             verdict.fault = QStringLiteral("not parted at step %1 (gap %2)").arg(i).arg(gap);
     }
-    verdict.heard << QStringLiteral("%1 steps in %2 s").arg(steps).arg(recording.seconds(), 0, 'f', 3);
+    verdict.heard
+        << QStringLiteral("%1 steps in %2 s").arg(steps).arg(recording.seconds(), 0, 'f', 3);
     return verdict;
 }
 

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     const heard::Recording recording = heard::fromRaw(file.readAll());
     const double first = std::strtod(argv[2], nullptr);
     const heard::Verdict verdict =
-        orbits ? heard::orbitsPart(recording, first, std::strtod(argv[3], nullptr))
+        orbits                ? heard::orbitsPart(recording, first, std::strtod(argv[3], nullptr))
         : check == "parabola" ? heard::parabolaGlide(recording, first)
                               : heard::bifurcationColumn(recording, first);
     for (const QString& line : verdict.heard)

@@ -46,8 +46,8 @@ struct SoundingServices : fixture::FakeServices {
 using heard::Peak;
 using heard::peakOf;
 using heard::pitch;
-using heard::recordRate;
 using heard::Recording;
+using heard::recordRate;
 
 } // namespace
 
