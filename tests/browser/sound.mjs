@@ -75,9 +75,10 @@ async function typeInto(page, found, box, text) {
     await page.keyboard.type(text, { delay: 30 });
 }
 
-// Records the null sink's monitor while H is pressed on the focused plot,
-// for the seconds; then checks the file with heard_notes CHECK ARGS.
-async function hear(page, name, seconds, checkArgs) {
+// Records the null sink's monitor while the key (H) is pressed on the
+// focused plot, for the seconds; then checks the file with heard_notes
+// CHECK ARGS, when given. The key-to-sound time in ms.
+async function hear(page, name, seconds, checkArgs, key = 'KeyH') {
     const file = path.join(outputFolder, `${name}.raw`);
     const parec = spawn('parec', ['-d', 'attr.monitor', '--format=s16le', `--rate=${recordRate}`, '--channels=2',
         '--raw', '--latency-msec=20', file]);
@@ -87,7 +88,7 @@ async function hear(page, name, seconds, checkArgs) {
     while (!(existsSync(file) && statSync(file).size > 0) && Date.now() < end) await sleep(20);
     await sleep(300);
     const atKey = Math.floor(statSync(file).size / frameBytes);
-    await page.keyboard.press('KeyH');
+    await page.keyboard.press(key);
     await sleep(seconds * 1000 + 700);
     parec.kill();
     await stopped;
@@ -101,7 +102,9 @@ async function hear(page, name, seconds, checkArgs) {
         }
     }
     check(onset >= 0, `${name}: nothing was heard after H`);
-    say(`${name}: key-to-sound = ${(((onset - atKey) * 1000) / recordRate).toFixed(1)} ms`);
+    const latency = ((onset - atKey) * 1000) / recordRate;
+    say(`${name}: key-to-sound = ${latency.toFixed(1)} ms`);
+    if (!checkArgs) return latency;
     // Only what followed the key.
     const after = path.join(outputFolder, `${name}.after-key.raw`);
     writeFileSync(after, frames.subarray(atKey * frameBytes));
@@ -111,6 +114,7 @@ async function hear(page, name, seconds, checkArgs) {
     } catch (error) {
         throw new Failure(`${name}: ${error.stdout}${error.stderr}`.trim());
     }
+    return latency;
 }
 
 async function played(page, console_) {
@@ -122,7 +126,7 @@ async function played(page, console_) {
     await sleep(500);
     const description = await descriptionOf(page, 'Diagramma di biforcazione');
     check(description?.endsWith('; H per ascoltare'), `the diagram's description is ${JSON.stringify(description)}`);
-    await hear(page, 'bifurcation_2_8', 2, ['bifurcation', '2.8']);
+    const first = await hear(page, 'bifurcation_2_8', 2, ['bifurcation', '2.8']);
     await attractor.press(a.Pic2(column(3.2), 130));
     await sleep(500);
     await hear(page, 'bifurcation_3_2', 2, ['bifurcation', '3.2']);
@@ -145,6 +149,25 @@ async function played(page, console_) {
     // The rig's silent stream, and the page's one AudioContext for all three.
     say(`the sound server has ${streams.length} playing streams after the three H`);
     check(streams.length === 2, `${streams.length - 1} streams of the page after three H, not one:\n${streams.join('\n')}`);
+    // For scale, the rig's own part of the time: the orbits stopped
+    // (Escape), a bare tone that the page starts on a key, straight on Web
+    // Audio, recorded the same way.
+    await page.keyboard.press('Escape');
+    await sleep(500);
+    await page.evaluate(() => {
+        window.addEventListener('keydown', (event) => {
+            if (event.key !== 'b') return;
+            const context = new AudioContext();
+            const tone = context.createOscillator();
+            const gain = context.createGain();
+            gain.gain.value = 0.25;
+            tone.connect(gain).connect(context.destination);
+            tone.start();
+            tone.stop(context.currentTime + 0.3);
+        }, { capture: true });
+    });
+    const bare = await hear(page, 'bare_tone', 0.3, null, 'KeyB');
+    say(`key-to-sound/bare-tone = ${(first / bare).toFixed(2)} (the page's first H against a bare Web Audio tone)`);
     check(console_.faults.length === 0, 'the page reported faults');
 }
 

@@ -155,7 +155,9 @@ Verdict bifurcationColumn(const Recording& recording, double r) {
                          .arg(recording.seconds(), 0, 'f', 3);
     if (!verdict.fault.isEmpty())
         return verdict;
-    if (!std::all_of(seen.begin(), seen.end(), [](bool b) { return b; }))
+    if (std::fabs(recording.seconds() - 2.0) > 0.05)
+        verdict.fault = QStringLiteral("sixteen notes in %1 s, not 2").arg(recording.seconds());
+    else if (!std::all_of(seen.begin(), seen.end(), [](bool b) { return b; }))
         verdict.fault = QStringLiteral("not every value of the attractor was heard");
     // And nothing after the two seconds.
     else if (peakOf(recording.left, onset + 16 * note + note / 4, note / 2).rms > 0.01)
