@@ -224,8 +224,7 @@ Verdict orbitsPart(const Recording& recording, double x0a, double x0b) {
         if (i == *parting && gap <= logistic::partingGap - 0.01)
             verdict.fault = QStringLiteral("not parted at step %1 (gap %2)").arg(i).arg(gap);
     }
-    verdict.heard
-        << QStringLiteral("%1 steps in %2 s").arg(steps).arg(recording.seconds(), 0, 'f', 3);
+    verdict.heard << QStringLiteral("steps 1 to %1 checked, 4 a second").arg(steps);
     return verdict;
 }
 
