@@ -14,9 +14,16 @@
     function SharedAudioContext(options) {
         const rate = (options && options.sampleRate) || 0;
         let context = made.get(rate);
-        if (!context || context.state === "closed") {
+        if (!context) {
             context = new Base(options);
             made.set(rate, context);
+            // Closed, it is forgotten at once (its state says so only
+            // later): Qt closes the one it makes only to ask for the rate.
+            const close = context.close.bind(context);
+            context.close = () => {
+                made.delete(rate);
+                return close();
+            };
         }
         if (context.state === "suspended") context.resume().catch(() => {});
         return context;
