@@ -2,16 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's plots heard in headless Chromium, by real key events:
-//   node sound.mjs PAGE_FOLDER DOCS_FOLDER OUTPUT_FOLDER HEARD_NOTES [no-device]
-// Played: inside tests/sound/with_pulseaudio.sh, whose null sink Chromium
-// plays into and parec records (--latency-msec=20); H on the start screen's
+//   node sound.mjs PAGE_FOLDER DOCS_FOLDER OUTPUT_FOLDER HEARD_NOTES [chromium|firefox|no-device]
+// chromium (the default), firefox: inside tests/sound/with_pulseaudio.sh,
+// whose null sink the browser (Chromium headless, Firefox ESR headed on an
+// Xvfb of its own: engines.mjs) plays into and parec records (--latency-msec=20); H on the start screen's
 // bifurcation diagram at R = 2,8 (the page's first sound, on its first key
 // after the press that put the focus there) and at R = 3,2, then on the
 // orbits' plot; each recording is held to the map by HEARD_NOTES
 // (tests/sound/heard_notes_tool.cpp). Prints the key-to-sound time of each
 // H: from the key's dispatch to the first loud frame the recorder wrote,
 // its 20 ms latency included.
-// no-device: the page with no sound. Where Chromium finds no PulseAudio it
+// no-device (Chromium): the page with no sound. Where Chromium finds no PulseAudio it
 // plays into an output of its own that the page cannot tell from a real one,
 // so H there must only do no harm; where the browser has no Web Audio at
 // all, the plot's description says "audio non disponibile", the first H
@@ -28,9 +29,9 @@ import { servePage } from './page_server.mjs';
 import { decodePng, locate, readPng } from './screen_pixels.mjs';
 import * as screens from './screens.mjs';
 
-const [pageFolder, docsFolder, outputFolder, heardNotes, mode = 'played'] = process.argv.slice(2);
-if (!heardNotes || !['played', 'no-device'].includes(mode)) {
-    console.error('usage: node sound.mjs PAGE_FOLDER DOCS_FOLDER OUTPUT_FOLDER HEARD_NOTES [no-device]');
+const [pageFolder, docsFolder, outputFolder, heardNotes, mode = 'chromium'] = process.argv.slice(2);
+if (!heardNotes || !['chromium', 'firefox', 'no-device'].includes(mode)) {
+    console.error('usage: node sound.mjs PAGE_FOLDER DOCS_FOLDER OUTPUT_FOLDER HEARD_NOTES [chromium|firefox|no-device]');
     process.exit(2);
 }
 mkdirSync(outputFolder, { recursive: true });
@@ -226,13 +227,13 @@ async function noDevice(browser, page, console_) {
 }
 
 const server = await servePage(pageFolder);
-const { browser, page, console_ } = await launchEngine('chromium', { sound: true });
+const { browser, page, console_ } = await launchEngine(mode === 'firefox' ? 'firefox' : 'chromium', { sound: true });
 let failed = false;
 const loadStarted = Date.now();
 try {
     await page.goto(`${server.origin}/`, { waitUntil: 'load' });
-    if (mode === 'played') await played(page, console_);
-    else await noDevice(browser, page, console_);
+    if (mode === 'no-device') await noDevice(browser, page, console_);
+    else await played(page, console_);
 } catch (error) {
     failed = true;
     console.error(`FAIL: ${error instanceof Failure ? error.message : error.stack}`);
