@@ -28,6 +28,10 @@
 #include <optional>
 #include <vector>
 
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -43,6 +47,18 @@ constexpr int bufferMilliseconds = 200;
 constexpr int feedMilliseconds = 5;
 // Silence after the last note, so that the device plays out its tail.
 constexpr std::size_t tailFrames = sampleRate / 10;
+
+// Whether the sound system Qt's device needs is there: in a browser, Web
+// Audio, which Qt's WebAssembly device constructs without asking (and throws
+// where there is none).
+bool soundSystemPresent() {
+#ifdef Q_OS_WASM
+    const emscripten::val window = emscripten::val::global("window");
+    return window["AudioContext"].as<bool>() || window["webkitAudioContext"].as<bool>();
+#else
+    return true;
+#endif
+}
 
 // Qt's own warnings on this thread while it looks for a device: held back,
 // and passed on once a device is found. Without one the program says so
@@ -117,6 +133,12 @@ struct Device {
             return sink.has_value() && !failed;
         }
         tried = true;
+        if (!soundSystemPresent()) {
+            why = "il browser non ha Web Audio";
+            if (toPlay)
+                sayUnavailable(why);
+            return false;
+        }
         const HeldMessages qtMessages;
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         QAudioFormat format;
@@ -207,7 +229,10 @@ public:
         d_.synthesizer.emplace(std::move(melody), sampleRate);
         d_.tailLeft = tailFrames;
         d_.io = d_.sink->start();
-        if (d_.io == nullptr || d_.sink->error() != QAudio::NoError) {
+        // An underrun is no fault: a sink may report one as it starts,
+        // empty (Qt's WebAssembly sink does).
+        const QAudio::Error error = d_.sink->error();
+        if (d_.io == nullptr || (error != QAudio::NoError && error != QAudio::UnderrunError)) {
             d_.finish();
             d_.fail();
             return false;

@@ -29,8 +29,9 @@ function findChromium() {
 // CSS pixel, as on a classroom PC.
 export const viewport = { width: 1024, height: 768, deviceScaleFactor: 1 };
 
-// extraArgs: more of Chromium's switches, as --disable-webgl.
-export async function launchChromium({ extraArgs = [] } = {}) {
+// extraArgs: more of Chromium's switches, as --disable-webgl; sound: the
+// page's sound played, not muted as puppeteer has it by default.
+export async function launchChromium({ extraArgs = [], sound = false } = {}) {
     const executablePath = findChromium();
     if (!executablePath) throw new Error('no Chromium on PATH (Debian package chromium) nor in ATTRATTORI_CHROMIUM');
     // No background connections: the machine may have no network, and the
@@ -48,7 +49,10 @@ export async function launchChromium({ extraArgs = [] } = {}) {
     if (process.getuid?.() === 0) args.push('--no-sandbox');
     args.push(...extraArgs);
     // A frozen page answers no call: each fails after half a minute.
-    return puppeteer.launch({ executablePath, headless: true, args, defaultViewport: viewport, protocolTimeout: 30000 });
+    const ignoreDefaultArgs = sound ? ['--mute-audio'] : [];
+    return puppeteer.launch({
+        executablePath, headless: true, args, ignoreDefaultArgs, defaultViewport: viewport, protocolTimeout: 30000,
+    });
 }
 
 // Everything the page's console shows, and what counts as a fault: an error

@@ -35,6 +35,12 @@ const plot = (screen, name) => {
     return (x, y) => ({ x: client.x + x, y: client.y + y });
 };
 
+// The width of a plot's drawing area.
+const plotWidth = (screen, name) => {
+    const { x, width, client } = placeOf(screen, name);
+    return width - 2 * (client.x - x);
+};
+
 export const attractor = {
     name: 'attractor screen',
     picture: 'attractor_screen.png',
@@ -50,6 +56,7 @@ export const attractor = {
     cmdAvanti: control('attractor', 'cmdAvanti'),
     Pic1: plot('attractor', 'Pic1'),
     Pic2: plot('attractor', 'Pic2'),
+    Pic2Width: plotWidth('attractor', 'Pic2'),
     // What a search changes on its screen, as regions: Pic1, and the two
     // captions under the plots (the step with its value, and the change).
     searchPlot: { x: 16, y: 64, w: 225, h: 223 },

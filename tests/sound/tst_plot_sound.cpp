@@ -14,8 +14,8 @@
 #include "frm4.h"
 #include "frm_attrattori.h"
 #include "frm_oscilla.h"
+#include "heard_notes.h"
 #include "hundredth_iterate.h"
-#include "orbit_value.h"
 #include "orbits_parting.h"
 #include "r_from_press.h"
 #include "screens.h"
@@ -45,90 +45,11 @@ struct SoundingServices : fixture::FakeServices {
     platform::AudioOutput audio;
 };
 
-constexpr int recordRate = 8000;
-
-double pitch(double v) {
-    return 220.0 * std::pow(4.0, v);
-}
-
-// Stereo 16-bit frames as recorded.
-struct Recording {
-    std::vector<double> left;
-    std::vector<double> right;
-    // The first sample of the first note, in samples; -1 for silence.
-    long onset() const {
-        for (std::size_t i = 0; i < left.size(); ++i)
-            if (std::fabs(left[i]) > 0.02 || std::fabs(right[i]) > 0.02)
-                return static_cast<long>(i);
-        return -1;
-    }
-};
-
-// The strongest frequency from 100 to 1000 Hz over the samples (a Hann
-// window, the spectrum scanned at 0.5 Hz), and the samples' RMS.
-struct Peak {
-    double hertz = 0;
-    double rms = 0;
-};
-Peak peakOf(const std::vector<double>& samples, long from, long count) {
-    Peak peak;
-    if (from < 0 || from + count > static_cast<long>(samples.size()))
-        return peak;
-    const double turn = 2.0 * std::acos(-1.0);
-    std::vector<double> windowed(static_cast<std::size_t>(count));
-    double energy = 0;
-    for (long i = 0; i < count; ++i) {
-        const double s = samples[static_cast<std::size_t>(from + i)];
-        energy += s * s;
-        windowed[static_cast<std::size_t>(i)] =
-            s *
-            (0.5 - 0.5 * std::cos(turn * static_cast<double>(i) / static_cast<double>(count - 1)));
-    }
-    peak.rms = std::sqrt(energy / static_cast<double>(count));
-    double best = -1;
-    // 100 to 1000 Hz in half hertz.
-    for (int halfHertz = 200; halfHertz <= 2000; ++halfHertz) {
-        const double f = halfHertz / 2.0;
-        double re = 0, im = 0;
-        for (long i = 0; i < count; ++i) {
-            const double a = turn * f * static_cast<double>(i) / recordRate;
-            re += windowed[static_cast<std::size_t>(i)] * std::cos(a);
-            im += windowed[static_cast<std::size_t>(i)] * std::sin(a);
-        }
-        const double m = re * re + im * im;
-        if (m > best) {
-            best = m;
-            peak.hertz = f;
-        }
-    }
-    return peak;
-}
-
-// The value a pitch stands for.
-double valueOf(double hertz) {
-    return std::log2(hertz / 220.0) / 2.0;
-}
-
-bool near(double hertz, double expected) {
-    // A hundredth of the value's range is 1.4 % of the pitch.
-    return std::fabs(hertz / expected - 1.0) < 0.015;
-}
-
-// The attractor of the map at r: the values of its cycle, found after a
-// long settling.
-std::vector<double> attractorValues(double r) {
-    double x = 0.5;
-    for (int i = 0; i < 100000; ++i)
-        x = r * x * (1 - x);
-    std::vector<double> cycle{x};
-    for (int i = 0; i < 64; ++i) {
-        x = r * x * (1 - x);
-        if (std::fabs(x - cycle.front()) < 1e-6)
-            break;
-        cycle.push_back(x);
-    }
-    return cycle;
-}
+using heard::Peak;
+using heard::peakOf;
+using heard::pitch;
+using heard::Recording;
+using heard::recordRate;
 
 // Whether the test runs inside with_pulseaudio.sh.
 bool insideSoundServer() {
@@ -204,17 +125,12 @@ Recording TstPlotSound::hear(platform::PictureBox& box, double seconds) {
     const QString keep = qEnvironmentVariable("ATTRATTORI_KEEP_RECORDING");
     if (QFile kept(keep); !keep.isEmpty() && kept.open(QIODevice::WriteOnly))
         kept.write(bytes);
-    Recording heard;
-    const auto* frames = reinterpret_cast<const qint16*>(bytes.constData());
-    for (qsizetype i = 0; i + 1 < bytes.size() / 2; i += 2) {
-        heard.left.push_back(frames[i] / 32768.0);
-        heard.right.push_back(frames[i + 1] / 32768.0);
-    }
+    Recording recording = heard::fromRaw(bytes);
     // A figure, not a check: from the key to the first sound recorded, an
     // upper bound (the recorder's 20 ms and its writes included).
-    if (const long onset = heard.onset(); onset >= keyFrame)
+    if (const long onset = recording.onset(); onset >= keyFrame)
         qInfo("key to sound: %.0f ms", 1000.0 * static_cast<double>(onset - keyFrame) / recordRate);
-    return heard;
+    return recording;
 }
 
 void TstPlotSound::bifurcationColumn_data() {
@@ -237,34 +153,10 @@ void TstPlotSound::bifurcationColumn() {
     const int column = static_cast<int>(std::lround((r - 2.0) / 2.0 * width));
     pic2.setCursorPixel(QPoint(column, pic2.clientHeight() / 2));
     QCOMPARE(pic2.cursorWords(), QStringLiteral("R = %1").arg(QLocale().toString(r, 'f', 2)));
-    const std::vector<double> cycle = attractorValues(r);
-    QCOMPARE(static_cast<int>(cycle.size()), tones);
-
-    const Recording heard = hear(pic2, 2.0);
-    const long onset = heard.onset();
-    QVERIFY2(onset >= 0, "nothing was heard");
-    const long note = recordRate / 8;
-    std::vector<int> which;
-    std::vector<bool> seen(cycle.size(), false);
-    QStringList heardHertz;
-    for (int i = 0; i < 16; ++i) {
-        const Peak p = peakOf(heard.left, onset + i * note + note / 4, note / 2);
-        heardHertz << QString::number(p.hertz);
-        const auto match = std::find_if(cycle.begin(), cycle.end(),
-                                        [&](double v) { return near(p.hertz, pitch(v)); });
-        QVERIFY2(match != cycle.end(),
-                 qPrintable(QStringLiteral("note %1 at %2 Hz").arg(i).arg(p.hertz)));
-        // About −12 dBFS: a sine of peak 0.25 has an RMS of 0.18.
-        QVERIFY2(p.rms > 0.12 && p.rms < 0.25, qPrintable(QString::number(p.rms)));
-        which.push_back(static_cast<int>(match - cycle.begin()));
-        seen[static_cast<std::size_t>(which.back())] = true;
-        if (tones > 1 && i > 0)
-            QVERIFY(which[static_cast<std::size_t>(i)] != which[static_cast<std::size_t>(i - 1)]);
-    }
-    QVERIFY(std::all_of(seen.begin(), seen.end(), [](bool b) { return b; }));
-    qInfo("notes heard (Hz): %s", qPrintable(heardHertz.join(QLatin1Char(' '))));
-    // And nothing after the two seconds.
-    QVERIFY(peakOf(heard.left, onset + 16 * note + note / 4, note / 2).rms < 0.01);
+    QCOMPARE(static_cast<int>(heard::attractorValues(r).size()), tones);
+    const heard::Verdict verdict = heard::bifurcationColumn(hear(pic2, 2.0), r);
+    qInfo("%s", qPrintable(verdict.heard.join(QLatin1Char('\n'))));
+    QVERIFY2(verdict.fault.isEmpty(), qPrintable(verdict.fault));
 }
 
 // Only the parabola: a two-second glide up to f(R/4) at the middle and down
@@ -274,16 +166,9 @@ void TstPlotSound::parabolaGlide() {
     QVERIFY(screen.ready());
     screen.ui.Text1->setText(QStringLiteral("3,2"));
     screen.frm.CmdInizio_Click();
-    const Recording heard = hear(*screen.ui.Pic1, 2.0);
-    const long onset = heard.onset();
-    QVERIFY2(onset >= 0, qPrintable(QString::number(heard.left.size())));
-    const long piece = recordRate / 20; // 50 ms
-    for (int i = 1; i < 39; i += 4) {
-        const double x = (i + 0.5) / 40.0;
-        const Peak p = peakOf(heard.left, onset + i * piece, piece);
-        QVERIFY2(std::fabs(p.hertz / pitch(3.2 * x * (1 - x)) - 1) < 0.03,
-                 qPrintable(QStringLiteral("x %1: %2 Hz").arg(x).arg(p.hertz)));
-    }
+    const heard::Verdict verdict = heard::parabolaGlide(hear(*screen.ui.Pic1, 2.0), 3.2);
+    qInfo("%s", qPrintable(verdict.heard.join(QLatin1Char('\n'))));
+    QVERIFY2(verdict.fault.isEmpty(), qPrintable(verdict.fault));
 }
 
 // The trace at R = 3,57: a four-second glide through the hundredth iterate
@@ -333,32 +218,10 @@ void TstPlotSound::orbitsPart() {
     QVERIFY(parting);
     QVERIFY(screen.ui.pic1->accessibleDescription().endsWith(
         QStringLiteral("al passo %1").arg(*parting)));
-    const int steps = *parting + 4;
-    const Recording heard = hear(*screen.ui.pic1, steps * 0.25);
-    const long onset = heard.onset();
-    QVERIFY(onset >= 0);
-    const long step = recordRate / 4;
-    for (int i = 1; i <= steps; ++i) {
-        const double older = logistic::orbitValue(0.123, static_cast<std::int16_t>(i));
-        const double newer = logistic::orbitValue(0.1231, static_cast<std::int16_t>(i));
-        const long from = onset + (i - 1) * step + step / 4;
-        const Peak left = peakOf(heard.left, from, step / 2);
-        const Peak right = peakOf(heard.right, from, step / 2);
-        qInfo("step %d heard: %.1f / %.1f Hz", i, left.hertz, right.hertz);
-        QVERIFY2(near(left.hertz, pitch(older)) && near(right.hertz, pitch(newer)),
-                 qPrintable(QStringLiteral("step %1: %2 and %3 Hz, expected %4 and %5")
-                                .arg(i)
-                                .arg(left.hertz)
-                                .arg(right.hertz)
-                                .arg(pitch(older))
-                                .arg(pitch(newer))));
-        // Within the parting gap before the parting step, beyond it there.
-        const double gap = std::fabs(valueOf(left.hertz) - valueOf(right.hertz));
-        if (i < *parting)
-            QVERIFY2(gap < logistic::partingGap + 0.01, qPrintable(QString::number(gap)));
-        if (i == *parting)
-            QVERIFY2(gap > logistic::partingGap - 0.01, qPrintable(QString::number(gap)));
-    }
+    const heard::Verdict verdict =
+        heard::orbitsPart(hear(*screen.ui.pic1, (*parting + 4) * 0.25), 0.123, 0.1231);
+    qInfo("%s", qPrintable(verdict.heard.join(QLatin1Char('\n'))));
+    QVERIFY2(verdict.fault.isEmpty(), qPrintable(verdict.fault));
 }
 
 // Without a sound server the program goes on: H plays nothing, the
