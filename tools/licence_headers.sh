@@ -44,7 +44,7 @@ syntax() {
   *.cpp | *.h | *.h.in | *.rc.in | *.mjs | *.js) echo '//' ;;
   CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | scripts/* | .ci/* | *.py | *.nsi.in) echo '#' ;;
   tools/make_screenshots | bench/startup | bench/press_to_pixels | bench/browser | bench/sound) echo '#' ;; # commands, without an extension
-  *.desktop | .clang-format | .clang-tidy | .gitignore | .npmrc | */.npmrc | *.supp | *.txt | *.patch) echo '#' ;;
+  *.desktop | .clang-format | .clang-tidy | .gitignore | .npmrc | */.npmrc | *.supp | *.txt) echo '#' ;;
   *.xml | *.xml.in | *.svg | *.md | *.html) echo '<!--' ;;
   *.1 | *.1.in) echo '.\"' ;;
   *) echo unknown ;;

@@ -67,7 +67,7 @@ attrattori_web_packages=(
 # NSIS. Qt, GMP and MPFR for Windows are built from Debian's source, which
 # dpkg-dev unpacks (scripts/lib/windows_qt.sh, gmp_mpfr.sh).
 attrattori_windows_packages=(
-  g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev patch "${attrattori_gmp_mpfr_source_packages[@]}"
+  g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev "${attrattori_gmp_mpfr_source_packages[@]}"
 )
 # The Windows tests take their screenshots and compare them with ImageMagick.
 attrattori_windows_test_packages=(imagemagick)

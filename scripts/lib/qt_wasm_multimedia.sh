@@ -27,31 +27,6 @@ qt_wasm_multimedia_options=(
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
 
-# What the cached Qt lacks and sound does not need, taken out of Qt
-# Multimedia's build files: Qt Network serves only QSoundEffect's sample
-# cache (files from URLs); Qt Shader Tools only the video frames' shaders;
-# the bundled Resonance Audio only the spatial audio. Each edit must find
-# its line, so that a changed source fails here and not later.
-qt_wasm_multimedia_edit() {
-  local file="$1" pattern="$2" edit="$3"
-  grep -q -- "$pattern" "$file" || {
-    echo "qt_wasm_multimedia: '$pattern' not in $file" >&2
-    return 1
-  }
-  sed -i -e "$edit" "$file"
-}
-qt_wasm_multimedia_trim() {
-  local src="$1"
-  qt_wasm_multimedia_edit "$src/CMakeLists.txt" 'if(NOT TARGET Qt::Network)' \
-    '/if(NOT TARGET Qt::Network)/,/endif()/d' &&
-    qt_wasm_multimedia_edit "$src/src/CMakeLists.txt" 'add_subdirectory(resonance-audio)' \
-      '/add_subdirectory(resonance-audio)/d' &&
-    qt_wasm_multimedia_edit "$src/src/multimedia/CMakeLists.txt" 'audio/qsamplecache_p.cpp' \
-      '/audio\/qsamplecache_p.cpp\|audio\/qsoundeffect.cpp\|^ *Qt::Network$/d' &&
-    qt_wasm_multimedia_edit "$src/src/multimedia/CMakeLists.txt" 'find_package(Qt6 COMPONENTS ShaderTools)' \
-      's/^find_package(Qt6 COMPONENTS ShaderTools)$/function(qt_internal_add_shaders)\nendfunction()/'
-}
-
 attrattori_qt_wasm_multimedia() {
   local qt="$1" jobs="$2" stamp wanted
   qt_wasm_multimedia_prefix="$attrattori_cache/qt-wasm-multimedia-$qt_wasm_multimedia_version"
@@ -63,7 +38,7 @@ attrattori_qt_wasm_multimedia() {
       cat "$qt/recipe"
       echo "$qt_wasm_multimedia_source"
       printf '%s\n' "${qt_wasm_multimedia_options[@]}"
-      declare -f qt_wasm_multimedia_trim qt_wasm_multimedia_edit
+      declare -f attrattori_qt_multimedia_audio_only attrattori_source_edit
     } | sha256sum | cut -d' ' -f1
   )"
   attrattori_cached_build "qt-wasm-multimedia-$qt_wasm_multimedia_version.lock" "$stamp" "$wanted" \
@@ -79,7 +54,7 @@ qt_wasm_multimedia_build() {
   local log="$work/source.log"
   if attrattori_debian_source "$work" bookworm "$qt_wasm_multimedia_source" qtmultimedia &&
     log="$work/build.log" &&
-    qt_wasm_multimedia_trim "$work/source/qtmultimedia" 2>"$log" &&
+    attrattori_qt_multimedia_audio_only "$work/source/qtmultimedia" 2>"$log" &&
     "$qt/bin/qt-cmake" -S "$work/source/qtmultimedia" -B "$work/build" -G Ninja \
       -DCMAKE_INSTALL_PREFIX="$qt_wasm_multimedia_prefix" "${qt_wasm_multimedia_options[@]}" \
       >"$log" 2>&1 &&

@@ -36,16 +36,30 @@ windows_qt_base_options=(
 )
 
 # Qt Multimedia, for the sound's QAudioSink over Windows' own audio (WASAPI,
-# in Qt's "Windows Media SDK" back end), from Debian's source patched by
-# windows_multimedia.patch to the library alone; no FFmpeg or spatial audio.
-# mingw-w64's import libraries have lower-case names, which Qt's look-up
-# spells with capitals.
+# in Qt's "Windows Media SDK" back end), from Debian's source cut to the
+# library alone (attrattori_qt_multimedia_audio_only) and mended for mingw-w64
+# (windows_multimedia_mend); no FFmpeg or spatial audio. mingw-w64's import
+# libraries have lower-case names, which Qt's look-up spells with capitals.
 windows_multimedia_options=(
   -DFEATURE_ffmpeg=OFF -DFEATURE_spatialaudio=OFF -DFEATURE_spatialaudio_quick3d=OFF
   -DWMF_MF_LIBRARY=mf -DWMF_MFUUID_LIBRARY=mfuuid -DWMF_MFPLAT_LIBRARY=mfplat
   -DWMF_MFCORE_LIBRARY=mfcore -DWMF_PROPSYS_LIBRARY=propsys
 )
-windows_multimedia_patch="$(dirname "${BASH_SOURCE[0]}")/windows_multimedia.patch"
+
+# Two headers are named with capitals, which Windows' file names ignore and
+# mingw-w64's lower-case files do not. And a fault of Qt 6.4.2 mended: it
+# asks for Media Foundation as "Mfplat.dll", to which QSystemLibrary adds
+# ".dll" again, so it never loads, and without it the sink cannot convert the
+# program's samples to the device's own format: every stream failed to open.
+windows_multimedia_mend() {
+  local windows="$1/src/multimedia/windows"
+  attrattori_source_edit "$windows/qwindowsmediadevices.cpp" '#include <Mferror.h>' \
+    's/#include <Mferror.h>/#include <mferror.h>/' &&
+    attrattori_source_edit "$windows/qwindowsresampler.cpp" '#include <Wmcodecdsp.h>' \
+      's/#include <Wmcodecdsp.h>/#include <wmcodecdsp.h>/' &&
+    attrattori_source_edit "$windows/qwindowsmediafoundation_p.h" 'QStringLiteral("Mfplat.dll")' \
+      's/QStringLiteral("Mfplat.dll")/QStringLiteral("Mfplat")/'
+}
 windows_multimedia_prefix="$attrattori_cache/qt-mingw-multimedia-$windows_qt_version"
 
 windows_qt_ensure() {
@@ -59,8 +73,10 @@ windows_qt_ensure() {
     windows_qt_build "$name" "$base_version" "$stamp" "$wanted"
   # Built again with the Qt under it, or when its own recipe changes.
   multimedia_version="$(dpkg-query -W -f='${Version}' qt6-multimedia-dev)"
-  wanted="$({ cat "$stamp" "$windows_multimedia_patch"
-    printf '%s\n' "${windows_multimedia_options[@]}" "$multimedia_version"; } | sha256sum | cut -d' ' -f1)"
+  wanted="$({ cat "$stamp"
+    printf '%s\n' "${windows_multimedia_options[@]}" "$multimedia_version"
+    declare -f attrattori_qt_multimedia_audio_only attrattori_source_edit windows_multimedia_mend
+  } | sha256sum | cut -d' ' -f1)"
   attrattori_cached_build "qt-mingw-multimedia-$windows_qt_version.lock" \
     "$windows_multimedia_prefix/attrattori-built" "$wanted" \
     windows_multimedia_build "$name" "$multimedia_version" "$wanted"
@@ -105,8 +121,8 @@ windows_multimedia_build() {
   attrattori_debian_source "$work" bookworm "qt6-multimedia=$version" qtmultimedia ||
     windows_qt_fail "$name" "$work/source.log"
   local src="$work/source/qtmultimedia"
-  patch -d "$src" -p1 --quiet <"$windows_multimedia_patch" >"$work/patch.log" 2>&1 ||
-    windows_qt_fail "$name" "$work/patch.log"
+  { attrattori_qt_multimedia_audio_only "$src" && windows_multimedia_mend "$src"; } \
+    >"$work/edit.log" 2>&1 || windows_qt_fail "$name" "$work/edit.log"
   (cmake -S "$src" -B "$work/multimedia" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$(windows_toolchain)" -DATTRATTORI_WINDOWS_QT="$windows_qt_prefix" \
     -DCMAKE_INSTALL_PREFIX="$windows_multimedia_prefix" "${windows_multimedia_options[@]}" \
