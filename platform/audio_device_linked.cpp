@@ -5,12 +5,12 @@
 
 #include "audio_device.h"
 
-extern "C" platform::AudioDevice* attrattori_make_audio_device();
+extern "C" platform::SoundOutput* attrattori_make_audio_device();
 
 namespace platform {
 
-std::unique_ptr<AudioDevice> makeAudioDevice() {
-    return std::unique_ptr<AudioDevice>(attrattori_make_audio_device());
+std::unique_ptr<SoundOutput> makeAudioDevice() {
+    return std::unique_ptr<SoundOutput>(attrattori_make_audio_device());
 }
 
 } // namespace platform

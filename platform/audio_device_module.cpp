@@ -26,10 +26,10 @@ QString modulePath() {
 
 } // namespace
 
-std::unique_ptr<AudioDevice> makeAudioDevice() {
+std::unique_ptr<SoundOutput> makeAudioDevice() {
     QLibrary module(modulePath());
     const auto make = reinterpret_cast<MakeAudioDevice>(module.resolve(makeAudioDeviceName));
-    return std::unique_ptr<AudioDevice>(make != nullptr ? make() : nullptr);
+    return std::unique_ptr<SoundOutput>(make != nullptr ? make() : nullptr);
 }
 
 } // namespace platform

@@ -206,7 +206,7 @@ struct Device {
     void fail() { sayUnavailable("il dispositivo audio non risponde"); }
 };
 
-class QtAudioDevice final : public AudioDevice {
+class QtAudioDevice final : public SoundOutput {
 public:
     QtAudioDevice() = default;
     ~QtAudioDevice() override {
@@ -263,6 +263,6 @@ private:
 
 } // namespace platform
 
-extern "C" Q_DECL_EXPORT platform::AudioDevice* attrattori_make_audio_device() {
+extern "C" Q_DECL_EXPORT platform::SoundOutput* attrattori_make_audio_device() {
     return new platform::QtAudioDevice;
 }

@@ -14,10 +14,10 @@ namespace platform {
 struct AudioOutput::Device {
     bool loaded = false;
     bool said = false;
-    std::unique_ptr<AudioDevice> device;
+    std::unique_ptr<SoundOutput> device;
 
     // Null when the module is missing; said once, when a melody was asked for.
-    AudioDevice* get(bool toPlay) {
+    SoundOutput* get(bool toPlay) {
         if (!loaded) {
             loaded = true;
             device = makeAudioDevice();
@@ -38,12 +38,12 @@ AudioOutput::AudioOutput() : device_(std::make_unique<Device>()) {}
 AudioOutput::~AudioOutput() = default;
 
 void AudioOutput::prepare() {
-    if (AudioDevice* device = device_->get(false))
+    if (SoundOutput* device = device_->get(false))
         device->prepare();
 }
 
 bool AudioOutput::play(sound::Melody melody) {
-    AudioDevice* device = device_->get(true);
+    SoundOutput* device = device_->get(true);
     return device != nullptr && device->play(std::move(melody));
 }
 

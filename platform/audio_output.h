@@ -2,36 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The program's sound output, behind the services seam: one melody at a
-// time, synthesised as it plays. Without a sound device, or when the device
-// fails, it stays silent, says so once on standard error, and reports
-// itself unavailable; the program goes on.
+// The program's sound output, which the services hand out. Without a sound
+// device, or when the device fails, it stays silent, says so once on
+// standard error, and reports itself unavailable; the program goes on.
 
-#include "melody.h"
+#include "sound_output.h"
 
 #include <memory>
 
 namespace platform {
 
-class AudioOutput {
+class AudioOutput final : public SoundOutput {
 public:
     AudioOutput();
-    ~AudioOutput();
-    AudioOutput(const AudioOutput&) = delete;
-    AudioOutput& operator=(const AudioOutput&) = delete;
+    ~AudioOutput() override;
 
-    // Connects to the sound system, without playing: Qt's PulseAudio holds
-    // the first stream of a process for about 1.5 s after it first connects.
-    void prepare();
-    // Replaces what plays with the melody; false when there is no sound.
-    bool play(sound::Melody melody);
-    void stop();
-    // Whether a melody is still being played.
-    bool playing() const;
-    // The mark of the note being played; -1 when none plays.
-    int mark() const;
-    // A device was tried and there is none, or it failed.
-    bool unavailable() const;
+    bool play(sound::Melody melody) override;
+    void prepare() override;
+    void stop() override;
+    bool playing() const override;
+    int mark() const override;
+    bool unavailable() const override;
 
 private:
     struct Device;

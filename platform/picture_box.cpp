@@ -210,13 +210,13 @@ bool PictureBox::soundPlaying() const {
 void PictureBox::stopSound() {
     if (!playing_)
         return;
-    services().stopSound();
+    services().sound().stop();
     followSound();
 }
 
 QString PictureBox::soundHint() const {
-    return services().soundUnavailable() ? QStringLiteral("audio non disponibile")
-                                         : QStringLiteral("H per ascoltare");
+    return services().sound().unavailable() ? QStringLiteral("audio non disponibile")
+                                            : QStringLiteral("H per ascoltare");
 }
 
 bool PictureBox::soundKey(int key, Qt::KeyboardModifiers modifiers) {
@@ -241,7 +241,7 @@ void PictureBox::startSound(bool sweep) {
     // Nothing drawn, nothing heard.
     if (melody.empty())
         return;
-    if (!services().playSound(std::move(melody))) {
+    if (!services().sound().play(std::move(melody))) {
         // The description's last words change, once.
         if (!saidUnavailable_ && QAccessible::isActive()) {
             saidUnavailable_ = true;
@@ -256,9 +256,9 @@ void PictureBox::startSound(bool sweep) {
 }
 
 void PictureBox::followSound() {
-    const bool still = services().soundPlaying();
+    const bool still = services().sound().playing();
     if (sweeping_) {
-        const int column = services().soundMark();
+        const int column = services().sound().mark();
         if (column >= 0)
             moveCursorQuietly(QPoint(column, cursorPixel().y()));
     }
@@ -319,7 +319,7 @@ void PictureBox::focusInEvent(QFocusEvent* event) {
     // the focus, while its description is read, well before a key. Not when
     // a screen is shown: a start with no plot heard loads no sound at all.
     if (hasSound())
-        services().prepareSound();
+        services().sound().prepare();
     update();
     QWidget::focusInEvent(event);
 }

@@ -100,12 +100,7 @@ public:
 
     void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
 
-    bool playSound(sound::Melody melody) override { return audio.play(std::move(melody)); }
-    void prepareSound() override { audio.prepare(); }
-    void stopSound() override { audio.stop(); }
-    bool soundPlaying() override { return audio.playing(); }
-    int soundMark() override { return audio.mark(); }
-    bool soundUnavailable() override { return audio.unavailable(); }
+    SoundOutput& sound() override { return audio; }
 
 private:
     numeric::UnitRandom generator;

@@ -6,8 +6,8 @@
 // services; tests install a fake (timers they fire at once, recorded message,
 // URL, end).
 
-#include "melody.h"
 #include "random_units.h"
+#include "sound_output.h"
 
 #include <QObject>
 #include <QString>
@@ -34,17 +34,8 @@ public:
     virtual void endProgram() = 0;
     // Opens the address in the user's browser; failure is ignored.
     virtual void openUrl(const QUrl& url) = 0;
-    // Plays the melody in place of any other, and returns at once; false when
-    // there is no sound (the first time said on standard error).
-    virtual bool playSound(sound::Melody melody) = 0;
-    // Readies the sound for a melody soon, and returns at once.
-    virtual void prepareSound() = 0;
-    virtual void stopSound() = 0;
-    virtual bool soundPlaying() = 0;
-    // The mark of the note playing now; -1 when none plays.
-    virtual int soundMark() = 0;
-    // There is no sound device, or it failed.
-    virtual bool soundUnavailable() = 0;
+    // What the plots play through.
+    virtual SoundOutput& sound() = 0;
 };
 
 // The services in force: the real ones unless a test installed others.

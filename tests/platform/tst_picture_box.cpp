@@ -690,10 +690,10 @@ void TstPictureBox::soundKeys() {
     QVERIFY(boxed.focused());
     boxed.type(keys);
     QList<double> values;
-    for (const sound::Melody& melody : boxed.fake.melodies)
+    for (const sound::Melody& melody : boxed.fake.speaker.melodies)
         values.append(melody.front().left);
     QCOMPARE(values, asked);
-    QCOMPARE(boxed.fake.soundOn, playing);
+    QCOMPARE(boxed.fake.speaker.on, playing);
     QCOMPARE(boxed.box->soundPlaying(), playing);
     QCOMPARE(boxed.box->soundHint(), QStringLiteral("H per ascoltare"));
 }
@@ -706,16 +706,16 @@ void TstPictureBox::soundStopsWithTheFocusAndTheScreen() {
     other->setFocusPolicy(Qt::StrongFocus);
     QVERIFY(boxed.focused());
     QTest::keyClick(boxed.box, Qt::Key_H);
-    QVERIFY(boxed.fake.soundOn);
+    QVERIFY(boxed.fake.speaker.on);
     other->setFocus(Qt::TabFocusReason);
-    QVERIFY(!boxed.fake.soundOn);
+    QVERIFY(!boxed.fake.speaker.on);
     QVERIFY(!boxed.box->soundPlaying());
 
     boxed.box->setFocus(Qt::TabFocusReason);
     QTest::keyClick(boxed.box, Qt::Key_H);
-    QVERIFY(boxed.fake.soundOn);
+    QVERIFY(boxed.fake.speaker.on);
     boxed.window.hide();
-    QVERIFY(!boxed.fake.soundOn);
+    QVERIFY(!boxed.fake.speaker.on);
 }
 
 // The cursor follows the sweep's marks, and the sweep's end leaves the box
@@ -725,11 +725,11 @@ void TstPictureBox::sweepMovesTheCursor() {
     QVERIFY(boxed.focused());
     QTest::keyClick(boxed.box, Qt::Key_Up);
     QTest::keyClick(boxed.box, Qt::Key_H, Qt::ShiftModifier);
-    boxed.fake.mark = 31;
+    boxed.fake.speaker.markNow = 31;
     QTRY_COMPARE(boxed.box->cursorPixel(), QPoint(31, 14));
-    boxed.fake.mark = 39;
+    boxed.fake.speaker.markNow = 39;
     QTRY_COMPARE(boxed.box->cursorPixel(), QPoint(39, 14));
-    boxed.fake.soundOn = false;
+    boxed.fake.speaker.on = false;
     QTRY_VERIFY(!boxed.box->soundPlaying());
     QCOMPARE(boxed.box->cursorPixel(), QPoint(39, 14));
 }
@@ -737,11 +737,11 @@ void TstPictureBox::sweepMovesTheCursor() {
 // Without a device H plays nothing, and the hint says there is no sound.
 void TstPictureBox::soundWithoutADevice() {
     SoundingBox boxed;
-    boxed.fake.soundMissing = true;
+    boxed.fake.speaker.missing = true;
     QVERIFY(boxed.focused());
     QTest::keyClick(boxed.box, Qt::Key_H);
     QTest::keyClick(boxed.box, Qt::Key_H);
-    QCOMPARE(boxed.fake.melodies.size(), std::size_t{2});
+    QCOMPARE(boxed.fake.speaker.melodies.size(), std::size_t{2});
     QVERIFY(!boxed.box->soundPlaying());
     QCOMPARE(boxed.box->soundHint(), QStringLiteral("audio non disponibile"));
 }

@@ -36,12 +36,7 @@ namespace {
 
 // The fake services with the program's real sound.
 struct SoundingServices : fixture::FakeServices {
-    bool playSound(sound::Melody melody) override { return audio.play(std::move(melody)); }
-    void prepareSound() override { audio.prepare(); }
-    void stopSound() override { audio.stop(); }
-    bool soundPlaying() override { return audio.playing(); }
-    int soundMark() override { return audio.mark(); }
-    bool soundUnavailable() override { return audio.unavailable(); }
+    platform::SoundOutput& sound() override { return audio; }
     platform::AudioOutput audio;
 };
 
