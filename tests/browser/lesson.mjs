@@ -20,6 +20,7 @@ import { servePage } from './page_server.mjs';
 import { crop, decodePng, differences, locate, readPng, writeComparison, writePng } from './screen_pixels.mjs';
 import * as screens from './screens.mjs';
 import { watchAccessibility } from './lesson_accessibility.mjs';
+import { check, Failure, failureText, say } from './report.mjs';
 
 const [pageFolder, docsFolder, outputFolder, engine = 'chromium'] = process.argv.slice(2);
 if (!outputFolder) {
@@ -28,13 +29,7 @@ if (!outputFolder) {
 }
 mkdirSync(outputFolder, { recursive: true });
 
-const started = Date.now();
-const say = (text) => console.log(`${((Date.now() - started) / 1000).toFixed(1).padStart(6)} s  ${text}`);
 
-class Failure extends Error {}
-function check(condition, text) {
-    if (!condition) throw new Failure(text);
-}
 
 const server = await servePage(pageFolder);
 const { browser, page, console_ } = await launchEngine(engine);
@@ -244,7 +239,7 @@ try {
     say('"Ricomincia" started the program again');
 } catch (error) {
     failed = true;
-    console.error(`FAIL: ${error instanceof Failure ? error.message : error.stack}`);
+    console.error(failureText(error));
 } finally {
     writeFileSync(path.join(outputFolder, 'console.txt'), console_.lines.join('\n') + '\n');
     await browser.close();

@@ -29,6 +29,7 @@ import { launchEngine } from './engines.mjs';
 import { servePage } from './page_server.mjs';
 import { crop, decodePng, locate, readPng, writePng } from './screen_pixels.mjs';
 import * as screens from './screens.mjs';
+import { check as ensure, failureText, say } from './report.mjs';
 
 const [check, pageFolder, docsFolder, outputFolder] = process.argv.slice(2);
 const checks = { 'no-webgl': noWebGL, offline, folder };
@@ -38,12 +39,6 @@ if (!outputFolder || !checks[check]) {
 }
 
 mkdirSync(outputFolder, { recursive: true });
-const started = Date.now();
-const say = (text) => console.log(`${((Date.now() - started) / 1000).toFixed(1).padStart(6)} s  ${text}`);
-class Failure extends Error {}
-function ensure(condition, text) {
-    if (!condition) throw new Failure(text);
-}
 const work = mkdtempSync(path.join(tmpdir(), 'attrattori-page-'));
 const consoles = [];
 
@@ -198,7 +193,7 @@ try {
     await checks[check]();
 } catch (error) {
     failed = true;
-    console.error(`FAIL: ${error instanceof Failure ? error.message : error.stack}`);
+    console.error(failureText(error));
 } finally {
     rmSync(work, { recursive: true, force: true });
 }

@@ -28,6 +28,7 @@ import { launchEngine } from './engines.mjs';
 import { servePage } from './page_server.mjs';
 import { decodePng, locate, readPng } from './screen_pixels.mjs';
 import * as screens from './screens.mjs';
+import { check, Failure, failureText, say } from './report.mjs';
 
 const [pageFolder, docsFolder, outputFolder, heardNotes, mode = 'chromium'] = process.argv.slice(2);
 if (!heardNotes || !['chromium', 'firefox', 'no-device'].includes(mode)) {
@@ -36,12 +37,6 @@ if (!heardNotes || !['chromium', 'firefox', 'no-device'].includes(mode)) {
 }
 mkdirSync(outputFolder, { recursive: true });
 
-const started = Date.now();
-const say = (text) => console.log(`${((Date.now() - started) / 1000).toFixed(1).padStart(6)} s  ${text}`);
-class Failure extends Error {}
-function check(condition, text) {
-    if (!condition) throw new Failure(text);
-}
 
 const recordRate = 8000;
 const frameBytes = 4;
@@ -236,7 +231,7 @@ try {
     else await played(page, console_);
 } catch (error) {
     failed = true;
-    console.error(`FAIL: ${error instanceof Failure ? error.message : error.stack}`);
+    console.error(failureText(error));
 } finally {
     writeFileSync(path.join(outputFolder, 'console.txt'), console_.lines.join('\n') + '\n');
     await browser.close();
