@@ -107,7 +107,9 @@ def main():
     orca = Orca(os.environ["ORCA_DEBUG_FILE"])
     steps = []
 
-    def step(what, pressed, pattern, timeout=15):
+    # The page answers a key through the browser, its accessibility tree and
+    # Orca's: on a busy machine it once took longer than 15 s.
+    def step(what, pressed, pattern, timeout=30 if in_page else 15):
         if pressed:
             for action in pressed:
                 if action.startswith("type:"):
