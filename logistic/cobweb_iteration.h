@@ -13,6 +13,9 @@ namespace logistic {
 
 class CobwebIteration {
 public:
+    // A search ends after this step at the latest.
+    static constexpr std::int16_t lastStep = 399;
+
     CobwebIteration(double r, float x0) : r_(r), x0_(x0), x_(x0) {}
 
     double r() const { return r_; }
@@ -50,7 +53,7 @@ public:
     bool lastStepDone() const { return n_ == stepLimit; }
 
 private:
-    static constexpr std::int16_t stepLimit = 400;
+    static constexpr std::int16_t stepLimit = lastStep + 1;
     static constexpr double settled = 1e-10;
 
     // y from the current value: while x is still the Single start point,
