@@ -42,14 +42,14 @@ public:
     double value() const { return y_; }
     double change() const { return d_; }
 
-    // After step 399, when the change fell below 1e-10, or when a stop is
+    // After step lastStep, when the change fell below 1e-10, or when a stop is
     // asked for at the end of a step.
     bool finished(bool stopRequested) const {
         return n_ == stepLimit || d_ < settled || stopRequested;
     }
     // The change of the last step was below 1e-10.
     bool attractorFound() const { return d_ < settled; }
-    // Step 399, the last one, is done.
+    // Step lastStep, the last one, is done.
     bool lastStepDone() const { return n_ == stepLimit; }
 
 private:
