@@ -8,7 +8,7 @@
 
 #include <QImage>
 
-// Pic2's box: 321 × 263 pixels, no border.
+// Pic2's box, no border: the picture's size.
 constexpr int pic2WidthTwips = 4812;
 constexpr int pic2HeightTwips = 3948;
 // The grey of the diagram's points, on black.

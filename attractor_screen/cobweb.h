@@ -27,7 +27,7 @@ static_assert(spokenStepInterval >= 1);
 
 enum class SearchEnd {
     attractorFound, // the change fell below 1e-10
-    lastStep,       // step 399 was the last
+    lastStep,       // CobwebIteration::lastStep was done
     stopped,        // the stop flag was set at the end of a step
     undrawable,     // a value left the Single range: the step was not drawn
 };
@@ -54,13 +54,13 @@ public:
     double value() const { return values_.value(); }
     double change() const { return values_.change(); }
 
-    // The search ends after step 399, when the change fell below 1e-10, when
-    // the stop flag is set at the end of a step, or when a step could not be
-    // drawn.
+    // The search ends after its last step, when the change fell below 1e-10,
+    // when the stop flag is set at the end of a step, or when a step could not
+    // be drawn.
     bool finished(bool stopFlagSet) const;
     // The change of the last step was below 1e-10.
     bool attractorFound() const { return values_.attractorFound(); }
-    // Step 399, the last one, is done.
+    // The last step, CobwebIteration::lastStep, is done.
     bool lastStepDone() const { return values_.lastStepDone(); }
 
 private:

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Autori di Attrattori
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// "VAI" of the butterfly screen: the orbit drawn, its 63 values through the
-// program's own elementary functions, and the same values through the C
-// library's, which the orbit used before they gave different values on
+// "VAI" of the butterfly screen: the orbit drawn, its orbitSteps values
+// through the program's own elementary functions, and the same values through
+// the C library's, which the orbit used before they gave different values on
 // Windows and in the browser.
 
 #include "colour.h"
@@ -52,7 +52,7 @@ void BM_OrbitValuesLibrary(benchmark::State& state) {
     orbitValues<libraryOrbitValue>(state);
 }
 
-// What the button draws: 63 segments two pixels wide over the plot.
+// What the button draws: orbitSteps segments two pixels wide over the plot.
 void BM_OrbitDraw(benchmark::State& state) {
     bench::PlotBox pic1(pic1WidthTwips, pic1HeightTwips);
     pic1.box->setDrawWidth(2);

@@ -13,6 +13,9 @@ namespace logistic {
 
 class CobwebIteration {
 public:
+    // A search ends after this step at the latest.
+    static constexpr std::int16_t lastStep = 399;
+
     CobwebIteration(double r, float x0) : r_(r), x0_(x0), x_(x0) {}
 
     double r() const { return r_; }
@@ -39,18 +42,18 @@ public:
     double value() const { return y_; }
     double change() const { return d_; }
 
-    // After step 399, when the change fell below 1e-10, or when a stop is
+    // After step lastStep, when the change fell below 1e-10, or when a stop is
     // asked for at the end of a step.
     bool finished(bool stopRequested) const {
         return n_ == stepLimit || d_ < settled || stopRequested;
     }
     // The change of the last step was below 1e-10.
     bool attractorFound() const { return d_ < settled; }
-    // Step 399, the last one, is done.
+    // Step lastStep, the last one, is done.
     bool lastStepDone() const { return n_ == stepLimit; }
 
 private:
-    static constexpr std::int16_t stepLimit = 400;
+    static constexpr std::int16_t stepLimit = lastStep + 1;
     static constexpr double settled = 1e-10;
 
     // y from the current value: while x is still the Single start point,

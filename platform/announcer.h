@@ -55,7 +55,7 @@ private:
     // Orca reads a notification's words only when it comes to the event,
     // and drops a "shown" of an object that is still waiting when the same
     // object is shown again. Words that follow others closely ("Riprendi",
-    // then the search's end half a second later, while Orca is still busy
+    // then the search's end a search step later, while Orca is still busy
     // with the key) would then be lost or read as the later ones; each text
     // goes out on the next notice in turn instead.
     static constexpr std::size_t noticeCount = 4;

@@ -12,6 +12,7 @@
 #                                   as ImageMagick crops
 #   layout_area SCREEN NAME         the same of a plot's drawing area, inside
 #                                   its border
+#   layout_screen SCREEN            prints WxH, the screen's client size
 #   layout_window CAPTION [PID]     prints the id of the visible window whose
 #                                   caption matches, once it is mapped; fails
 #                                   after 20 s, or as soon as process PID ends
@@ -43,6 +44,16 @@ layout_middle() { layout_query middle "$@"; }
 layout_point() { layout_query point "$@"; }
 layout_rect() { layout_query rect "$@"; }
 layout_area() { layout_query area "$@"; }
+layout_screen() {
+  python3 - "$layout_file" "$1" <<'PY' || exit 1
+import json, sys
+path, screen = sys.argv[1:]
+shape = json.load(open(path)).get("screens", {}).get(screen)
+if shape is None:
+    sys.exit(f"layout: {path} has no {screen} screen")
+print(f'{shape["width"]}x{shape["height"]}')
+PY
+}
 
 layout_window() {
   local id

@@ -15,6 +15,7 @@
 #include "frm_oscilla.h"
 #include "keyboard.h"
 #include "line_control.h"
+#include "orbit_value.h"
 #include "running_program.h"
 #include "services.h"
 #include "site.h"
@@ -692,8 +693,9 @@ void TstAccessibility::descriptions_data() {
                    p.farfalla().cmdVai_Click();
                }
            })
-        << "6 orbite, le ultime 4: blu da 0,123, verde da 0,123, rosso da 0,123, giallo da 0,123; "
-           "le ultime 2 non si separano di più di 0,1 in 63 passi";
+        << QStringLiteral("6 orbite, le ultime 4: blu da 0,123, verde da 0,123, rosso da 0,123, "
+                          "giallo da 0,123; le ultime 2 non si separano di più di 0,1 in %1 passi")
+               .arg(logistic::orbitSteps);
     QTest::newRow("Cancella on the butterfly screen")
         << Screen::Butterfly << "pic1" << Lesson([](Program& p) {
                p.farfalla().cmdVai_Click();

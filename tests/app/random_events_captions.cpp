@@ -3,6 +3,7 @@
 
 #include "random_events_captions.h"
 
+#include "cobweb_iteration.h"
 #include "number_text_shape.h"
 
 #include <QRegularExpression>
@@ -17,7 +18,7 @@ namespace {
 using fixture::isFixedNumber;
 using fixture::isSignedGeneralNumber;
 
-constexpr int lastStep = 399;
+constexpr int lastStep = logistic::CobwebIteration::lastStep;
 constexpr double lowestChosenR = 2.0;
 constexpr double highestChosenR = 3.99;
 const QString signedSeparator = QStringLiteral(".");

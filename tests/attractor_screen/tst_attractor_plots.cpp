@@ -14,6 +14,7 @@
 #include "parabola.h"
 #include "plot_rows.h"
 #include "r_from_press.h"
+#include "twips.h"
 
 #include "recording_surface.h"
 
@@ -33,10 +34,11 @@ using fixture::RecordingSurface;
 
 namespace {
 
-// Pic1 has a square user scale of 223 units; Pic2 is 321 × 263 pixels.
+// Pic1 has a square user scale of 223 units; Pic2 is the screen's box, in
+// pixels.
 constexpr float pic1Units = 223.0f;
-constexpr float pic2Width = 321.0f;
-constexpr float pic2Height = 263.0f;
+const float pic2Width = static_cast<float>(canvas::twipsToPixels(pic2WidthTwips));
+const float pic2Height = static_cast<float>(canvas::twipsToPixels(pic2HeightTwips));
 
 constexpr QRgb red = qRgb(255, 0, 0);
 constexpr QRgb blue = qRgb(0, 0, 255);

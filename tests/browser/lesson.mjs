@@ -117,14 +117,16 @@ try {
     const attractor = await find(a);
     // The page speaks numbers with the browser's decimal separator, as it
     // shows them.
-    await heard.screen('the attractor screen', a.caption, 'Inserisci il coefficiente', [['button', 'Traccia attrattori'],
-        ['textbox', 'y='], ['button', 'Disegna parabola'], ['spinbutton', 'Parabola e diagonale'],
-        ['spinbutton', 'Diagramma di biforcazione'], ['button', 'FINE'], ['link', 'https://www.example.org']]);
-    await heard.focus('at the start', 'button', 'Traccia attrattori');
+    const named = (screen, ...names) => names.map((name) => screens.captionOf(screen, name));
+    const [cmdAvanti, cmdInizio, cmdEnd, lblsito] = named('attractor', 'cmdAvanti', 'CmdInizio', 'cmdEnd', 'lblsito');
+    await heard.screen('the attractor screen', a.caption, 'Inserisci il coefficiente', [['button', cmdAvanti],
+        ['textbox', 'y='], ['button', cmdInizio], ['spinbutton', 'Parabola e diagonale'],
+        ['spinbutton', 'Diagramma di biforcazione'], ['button', cmdEnd], ['link', lblsito]]);
+    await heard.focus('at the start', 'button', cmdAvanti);
     await typeInto(attractor, a.Text1, '3,2');
     await heard.value('3,2 typed', 'textbox', 'y=', /^3,2$/);
     await attractor.press(a.CmdInizio);
-    await heard.focus('Disegna parabola pressed', 'button', 'Disegna parabola');
+    await heard.focus('Disegna parabola pressed', 'button', cmdInizio);
     await heard.heard('Disegna parabola pressed', [/^Parabola per R = 3[,.]2 con la diagonale/]);
     await attractor.press(a.Pic1(60, 99));
     await heard.focus('the left plot pressed', 'spinbutton', 'Parabola e diagonale');
@@ -132,21 +134,24 @@ try {
     await heard.value('the start point chosen', 'spinbutton', 'Parabola e diagonale', /^x iniziale 0[,.]\d/);
     await attractor.press(a.Command1);
     await heard.heard('Disegna Logistica pressed', [/^Diagramma di biforcazione disegnato/], 60);
-    say('"Cerca attrattore": all 399 steps, half a second each');
+    const { lastSearchStep, searchFirstWait, searchStepWait, spokenStepInterval } = screens.facts;
+    say(`"Cerca attrattore": all ${lastSearchStep} steps, ${searchStepWait} s each`);
     await attractor.press(a.CmdSpirale);
     const { searchPlot, captions } = a;
     const expected = [searchPlot, captions].map((r) => crop(attractor.picture, r, r.w, r.h));
-    // 399 steps of half a second are 200 s; timers that fire late on a busy
-    // machine (three engines' lessons at once, on two cores) add to it.
-    await waitFor(400, 'the search to reach its 399th step', (image) => {
+    // Timers that fire late on a busy machine (three engines' lessons at
+    // once, on two cores) can make the search take twice its time.
+    const searchSeconds = searchFirstWait + lastSearchStep * searchStepWait;
+    await waitFor(2 * searchSeconds, `the search to reach its step ${lastSearchStep}`, (image) => {
         return [searchPlot, captions].every((region, i) => same(attractor.partOf(image, region), expected[i]));
     });
-    say('search ended at step 399');
-    // Every tenth step said once, in order, none lost.
-    const search = await heard.heard('the search', [/^Ricerca dell'attrattore per R = 3[,.]2 dal punto/, /^Passo 390: /]);
+    say(`search ended at step ${lastSearchStep}`);
+    // Every spokenStepInterval-th step said once, in order, none lost.
+    const spoken = Array.from({ length: Math.floor(lastSearchStep / spokenStepInterval) }, (_, i) => spokenStepInterval * (i + 1));
+    const search = await heard.heard('the search', [/^Ricerca dell'attrattore per R = 3[,.]2 dal punto/, new RegExp(`^Passo ${spoken.at(-1)}: `)]);
     const steps = search?.map((t) => /^Passo (\d+):/.exec(t)?.[1]).filter(Boolean).map(Number);
-    check(!steps || steps.join() === Array.from({ length: 39 }, (_, i) => 10 * (i + 1)).join(),
-        `the live region said the search's steps ${steps?.join(', ')}, not every tenth once`);
+    check(!steps || steps.join() === spoken.join(),
+        `the live region said the search's steps ${steps?.join(', ')}, not every ${spokenStepInterval}th once`);
     await attractor.press(a.Pic2(250, 120));
     await heard.heard('R chosen on the diagram', [/^R = \d[,.]\d+/]);
     await heard.value('R chosen on the diagram', 'spinbutton', 'Diagramma di biforcazione', /R = \d[,.]\d+/);
@@ -156,7 +161,8 @@ try {
     const s = screens.sensitivity;
     await attractor.press(a.cmdAvanti);
     const sensitivity = await find(s);
-    await heard.screen('the sensitivity screen', s.caption, s.helpStart, [['button', 'Indietro'], ['button', 'Traccia']]);
+    await heard.screen('the sensitivity screen', s.caption, s.helpStart,
+        named('sensitivity', 'CmdIndietro', 'cmdTraccia').map((name) => ['button', name]));
     await sensitivity.press(s.cmdLogistica);
     await heard.heard('Disegna Logistica pressed', [/^Diagramma di biforcazione a colori$/], 30);
     await sensitivity.press(s.cmdTraccia);
@@ -170,7 +176,8 @@ try {
     const b = screens.butterfly;
     await sensitivity.press(s.Command3);
     const butterfly = await find(b);
-    await heard.screen('the butterfly screen', b.caption, b.helpStart, [['button', 'VAI'], ['radio', 'Verde']]);
+    await heard.screen('the butterfly screen', b.caption, b.helpStart,
+        [['button', screens.captionOf('butterfly', 'cmdVai')], ['radio', screens.captionOf('butterfly', 'optVerde')]]);
     await typeInto(butterfly, b.txtx0, '0.123');
     await butterfly.press(b.cmdVai);
     await heard.heard('VAI pressed', [/^1 orbita: rosso da 0[,.]123$/]);
@@ -215,7 +222,7 @@ try {
     // The warning box, for a y out of bounds, closed with Return.
     await typeInto(again, a.Text1, '5');
     await again.press(a.CmdInizio);
-    await heard.warning('Inserire un numero positivo minore di 4');
+    await heard.warning(screens.facts.rangeWarning);
     await page.keyboard.press('Enter');
     await heard.heard('the warning closed', [/^Parabola per R = 5 con la diagonale/]);
 

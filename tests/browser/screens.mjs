@@ -4,10 +4,11 @@
 // The three screens as a person meets them in the page: their pictures in
 // docs/, the part of each that no step of the lesson changes (by which the
 // screen is found), and where the controls lie, in pixels from the screen's
-// top left corner. The places are the program's own: the native build writes
-// them from the screens its layout tables build (tools/layout_json), into the
-// file ATTRATTORI_LAYOUT names. A plot is pressed at a point of its drawing
-// area, inside its border.
+// top left corner. The places, captions and the program's facts the tests
+// check against are the program's own: the native build writes them from
+// the screens its layout tables build (tools/layout_json), into the file
+// ATTRATTORI_LAYOUT names. A plot is pressed at a point of its drawing area,
+// inside its border.
 
 import { readFileSync } from 'node:fs';
 
@@ -41,12 +42,28 @@ const plotWidth = (screen, name) => {
     return width - 2 * (client.x - x);
 };
 
+// The region the controls named cover together, as far as the screen goes.
+const region = (screen, ...names) => {
+    const places = names.map((name) => placeOf(screen, name));
+    const { width, height } = layout.screens[screen];
+    const x = Math.min(...places.map((p) => p.x));
+    const y = Math.min(...places.map((p) => p.y));
+    const right = Math.min(width, Math.max(...places.map((p) => p.x + p.width)));
+    const bottom = Math.min(height, Math.max(...places.map((p) => p.y + p.height)));
+    return { x, y, w: right - x, h: bottom - y };
+};
+
+// The search's pace, the warning, the orbit: see tools/layout_json.
+export const facts = layout.facts;
+// A button's or label's caption.
+export const captionOf = (screen, name) => placeOf(screen, name).caption;
+
 export const attractor = {
     name: 'attractor screen',
     picture: 'attractor_screen.png',
-    caption: 'Metodo degli attrattori e curva logistica - dal sito https://www.example.org',
+    caption: layout.screens.attractor.title,
     // The help text under the buttons.
-    fixed: { x: 16, y: 480, w: 601, h: 65 },
+    fixed: region('attractor', 'Label6'),
     Text1: control('attractor', 'Text1'),
     CmdInizio: control('attractor', 'CmdInizio'),
     CmdSpirale: control('attractor', 'CmdSpirale'),
@@ -58,18 +75,19 @@ export const attractor = {
     Pic2: plot('attractor', 'Pic2'),
     Pic2Width: plotWidth('attractor', 'Pic2'),
     // What a search changes on its screen, as regions: Pic1, and the two
-    // captions under the plots (the step with its value, and the change).
-    searchPlot: { x: 16, y: 64, w: 225, h: 223 },
-    captions: { x: 216, y: 334, w: 417, h: 36 },
+    // captions under the plots (the step with its value, and the change),
+    // which grow to the right with their text.
+    searchPlot: region('attractor', 'Pic1'),
+    captions: { ...region('attractor', 'lblRis', 'LblDiff'), w: layout.screens.attractor.width - placeOf('attractor', 'lblRis').x },
 };
 
 export const sensitivity = {
     name: 'sensitivity screen',
     picture: 'sensitivity_screen.png',
-    caption: 'Attrattori e curva logistica - dal sito https://www.example.org',
+    caption: layout.screens.sensitivity.title,
     helpStart: 'Il valore di R è lo stesso inserito nel primo Form',
     // The two help texts at the foot.
-    fixed: { x: 8, y: 432, w: 617, h: 74 },
+    fixed: region('sensitivity', 'Label4', 'Label5'),
     CmdIndietro: control('sensitivity', 'CmdIndietro'),
     Command3: control('sensitivity', 'Command3'),
     cmdTraccia: control('sensitivity', 'cmdTraccia'),
@@ -80,10 +98,10 @@ export const sensitivity = {
 export const butterfly = {
     name: 'butterfly screen',
     picture: 'butterfly_screen.png',
-    caption: 'Effetto farfalla - dal sito https://www.example.org',
+    caption: layout.screens.butterfly.title,
     helpStart: "Scegli un colore e visualizza l'andamento degli attrattori",
     // The help text at the foot.
-    fixed: { x: 8, y: 416, w: 513, h: 57 },
+    fixed: region('butterfly', 'Label2'),
     Command2: control('butterfly', 'Command2'),
     cmdVai: control('butterfly', 'cmdVai'),
     optVerde: control('butterfly', 'optVerde'),

@@ -11,6 +11,8 @@
 // click sent at once could overtake the keys before it.
 
 import { spawn, execFile } from 'node:child_process';
+import { mkdtemp, rm } from 'node:fs/promises';
+import os from 'node:os';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
 import { promisify } from 'node:util';
@@ -30,7 +32,17 @@ const consoleLine = /CONSOLE (?:([A-Z][A-Z ]*?) )?(LOG|DEBUG|INFO|WARN|ERROR) (.
 
 export async function launchWebKit() {
     const xvfb = await startXvfb();
-    const env = { ...process.env, DISPLAY: xvfb.display };
+    // WebKit keeps its caches and site data in folders named after the
+    // program (here webkit_view.py) under the user's XDG folders: a folder
+    // of the run's own instead, removed at close, leaves nothing in the home.
+    const home = await mkdtemp(path.join(os.tmpdir(), 'webkit-view-'));
+    const env = {
+        ...process.env,
+        DISPLAY: xvfb.display,
+        XDG_CACHE_HOME: path.join(home, 'cache'),
+        XDG_DATA_HOME: path.join(home, 'data'),
+        XDG_CONFIG_HOME: path.join(home, 'config'),
+    };
     const view = spawn('/usr/bin/python3', [path.join(here, 'webkit_view.py'), String(viewport.width), String(viewport.height)], {
         env,
         stdio: ['pipe', 'ignore', 'ignore', 'pipe'],
@@ -144,6 +156,7 @@ export async function launchWebKit() {
             if (view.exitCode === null) view.kill();
             await exited;
             await xvfb.stop();
+            await rm(home, { recursive: true, force: true });
         },
     };
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The orbit at R = 4 against a recording surface: the exact Singles of its
-// 63 segments, the band it is drawn in, and start points outside (0, 1).
+// orbitSteps segments, the band it is drawn in, and start points outside (0, 1).
 #include "number_text.h"
 #include "orbit.h"
 #include "recording_surface.h"
@@ -107,7 +107,7 @@ void TstButterflyPlots::polylineShape_data() {
     QTest::newRow("0.3, height 400") << 0.3 << 400.0f;
 }
 
-// 63 joined segments 8 pixels apart, within the band, in ForeColor, and
+// orbitSteps joined segments orbitStepWidth pixels apart, within the band, in ForeColor, and
 // nothing else: no clearing, no colour change.
 void TstButterflyPlots::polylineShape() {
     QFETCH(double, x0);
@@ -119,20 +119,20 @@ void TstButterflyPlots::polylineShape() {
     drawOrbit(surface, x0);
 
     const float bottom = height / 2 + 100.0f;
-    QCOMPARE(surface.calls.size(), std::size_t{63});
+    QCOMPARE(surface.calls.size(), std::size_t{orbitSteps});
     for (std::size_t k = 0; k < surface.calls.size(); ++k) {
         const Recorded& line = surface.calls[k];
         QCOMPARE(line.op, Recorded::Op::Line);
         QCOMPARE(line.colour, colour);
-        COMPARE_EXACT(line.x1, 8.0f * static_cast<float>(k + 1));
-        COMPARE_EXACT(line.x2, 8.0f * static_cast<float>(k));
+        COMPARE_EXACT(line.x1, float{orbitStepWidth} * static_cast<float>(k + 1));
+        COMPARE_EXACT(line.x2, float{orbitStepWidth} * static_cast<float>(k));
         QVERIFY(line.y1 <= bottom && line.y1 >= bottom - 200);
         COMPARE_EXACT(line.y1 - std::floor(line.y1), bottom - std::floor(bottom));
         if (k > 0)
             COMPARE_EXACT(line.y2, surface.calls[k - 1].y1);
     }
     COMPARE_EXACT(surface.calls.front().y2, bottom);
-    COMPARE_EXACT(surface.calls.back().x1, 504.0f);
+    COMPARE_EXACT(surface.calls.back().x1, float{orbitSteps * orbitStepWidth});
 }
 
 void TstButterflyPlots::agreesWithIteratedMap_data() {
@@ -162,7 +162,7 @@ void TstButterflyPlots::agreesWithIteratedMap() {
 void TstButterflyPlots::halfStaysOnBandBottom() {
     constexpr std::size_t flatSteps = 40;
     const std::vector<Recorded> lines = orbitOf(0.5);
-    QCOMPARE(lines.size(), std::size_t{63});
+    QCOMPARE(lines.size(), std::size_t{orbitSteps});
     for (std::size_t k = 1; k < flatSteps; ++k)
         COMPARE_EXACT(lines[k].y1, bandBottom);
 }
@@ -172,17 +172,17 @@ void TstButterflyPlots::textsOutsideTheInterval_data() {
     QTest::addColumn<int>("segments");
     QTest::addColumn<bool>("flat");
     // 0 and 1 map to 0: a flat orbit on the band's bottom.
-    QTest::newRow("0") << QStringLiteral("0") << 63 << true;
-    QTest::newRow("1") << QStringLiteral("1") << 63 << false;
-    QTest::newRow("empty") << QString() << 63 << true;
-    QTest::newRow("not a number") << QStringLiteral("abc") << 63 << true;
+    QTest::newRow("0") << QStringLiteral("0") << int{orbitSteps} << true;
+    QTest::newRow("1") << QStringLiteral("1") << int{orbitSteps} << false;
+    QTest::newRow("empty") << QString() << int{orbitSteps} << true;
+    QTest::newRow("not a number") << QStringLiteral("abc") << int{orbitSteps} << true;
     // Beyond 0 and 1 there is no orbit: nothing is drawn.
     QTest::newRow("-0.5") << QStringLiteral("-0.5") << 0 << false;
     QTest::newRow("1.5") << QStringLiteral("1.5") << 0 << false;
     QTest::newRow("1e308") << QStringLiteral("1e308") << 0 << false;
     QTest::newRow("1e999") << QStringLiteral("1e999") << 0 << false;
     QTest::newRow("100000 digits of 0.111…")
-        << (QStringLiteral("0.") + QString(99998, QLatin1Char('1'))) << 63 << false;
+        << (QStringLiteral("0.") + QString(99998, QLatin1Char('1'))) << int{orbitSteps} << false;
     QTest::newRow("100000 nines") << QString(100000, QLatin1Char('9')) << 0 << false;
 }
 

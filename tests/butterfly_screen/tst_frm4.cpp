@@ -181,7 +181,12 @@ void TstFrm4::plotBox() {
     QVERIFY(drawnColours(*pic1).empty());
     QCOMPARE(s.ui.lblpunto->parentWidget(), pic1);
     // The orbit's last step ends inside the plot.
-    QVERIFY(orbitSteps * orbitStepWidth <= pic1->ScaleWidth() - 1);
+    const int orbitEnd = orbitSteps * orbitStepWidth;
+    QVERIFY2(orbitEnd <= pic1->ScaleWidth() - 1,
+             qPrintable(QStringLiteral("orbitSteps × orbitStepWidth end at x = %1, past the "
+                                       "plot's %2 pixels")
+                            .arg(orbitEnd)
+                            .arg(pic1->clientWidth())));
 }
 
 void TstFrm4::orbitColour_data() {

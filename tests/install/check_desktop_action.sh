@@ -6,7 +6,8 @@
 # starts it: its Exec line, run on a display of its own with the installed
 # program first on PATH, opens the attractor screen at twice the size that the
 # entry's own Exec line opens it at.
-#   check_desktop_action.sh SOURCE_DIR STAGE_DIR
+#   check_desktop_action.sh SOURCE_DIR STAGE_DIR LAYOUT_JSON
+# The screen's size is the program's own, from the build's layout.json.
 set -euo pipefail
 source_dir=$1 stage=$2
 entry=$stage/usr/share/applications/org.example.attrattori.desktop
@@ -46,6 +47,10 @@ case "$plain$large" in
 esac
 
 source "$source_dir/scripts/lib/xvfb.sh"
+source "$source_dir/scripts/lib/layout.sh"
+layout_file=$3
+size=$(layout_screen attractor)
+large_expected=$(( ${size%x*} * 2 ))x$(( ${size#*x} * 2 ))
 program_pid=""
 cleanup() {
   if [ -n "$program_pid" ]; then
@@ -75,9 +80,9 @@ screen_size() {
   program_pid=""
 }
 
-# The client area of 9495 x 8205 twips at 15 twips a pixel.
 plain_size=$(screen_size "$plain")
 large_size=$(screen_size "$large")
 echo "Exec=$plain: $plain_size; Exec=$large: $large_size"
-[ "$plain_size" = 633x547 ] || fail "the menu entry opens the screen at $plain_size, not 633x547"
-[ "$large_size" = 1266x1094 ] || fail "\"Schermo grande\" opens the screen at $large_size, not 1266x1094"
+[ "$plain_size" = "$size" ] || fail "the menu entry opens the screen at $plain_size, not $size"
+[ "$large_size" = "$large_expected" ] ||
+  fail "\"Schermo grande\" opens the screen at $large_size, not $large_expected"

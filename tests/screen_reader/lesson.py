@@ -12,8 +12,11 @@ Runs beside Orca started by with_orca.sh.
                                    Chromium)
 Prints each step's keys and Orca's words. The page says the same as the
 desktop, but its announcements come from a live region, which Orca reads
-without the word "notifica" it says before a notification's."""
+without the word "notifica" it says before a notification's. The warning's
+text and the steps a search speaks are the program's, from the layout.json
+of a native build (tools/layout_json) that ATTRATTORI_LAYOUT names."""
 
+import json
 import os
 import re
 import subprocess
@@ -25,6 +28,9 @@ sys.dont_write_bytecode = True
 import page  # noqa: E402
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{", re.S)
+
+with open(os.environ["ATTRATTORI_LAYOUT"], encoding="utf-8") as layout:
+    FACTS = json.load(layout)["facts"]
 
 
 class Orca:
@@ -144,8 +150,7 @@ def main():
             step("y= 5 typed", ["Tab", "Tab", "ctrl+a", "type:5"], r"^5$")
         else:
             step("y= 5 typed", ["Tab", "Tab", "Tab", "ctrl+a", "type:5"], r"^5$")
-        step("the warning for y= 5", ["Tab", "space"],
-             r"Inserire un numero positivo minore di 4")
+        step("the warning for y= 5", ["Tab", "space"], re.escape(FACTS["rangeWarning"]))
         step("the warning closed, the parabola drawn anyway", ["Return"],
              notice + r"Parabola per R = 5 con la diagonale")
         step("type 3,2, Disegna parabola",
@@ -157,8 +162,9 @@ def main():
         step("the start point chosen", ["Return"], notice + r"x iniziale 0,4")
         step("Cerca attrattore", ["Tab", "Tab", "Tab", "Tab", "space"],
              notice + r"Ricerca dell'attrattore per R = 3,2 dal punto 0,4")
-        step("the search goes on", [], notice + r"Passo 10: 0,\d{4}")
-        step("and on", [], notice + r"Passo 20: 0,\d{4}")
+        spoken = FACTS["spokenStepInterval"]
+        step("the search goes on", [], notice + r"Passo %d: 0,\d{4}" % spoken)
+        step("and on", [], notice + r"Passo %d: 0,\d{4}" % (2 * spoken))
         step("Stop", ["Tab", "Tab", "space"], notice + r"Riprendi")
         step("the search's end by Stop", [],
              notice + r"Ricerca fermata al passo \d+: 0,\d{4}; alterna 2 valori: 0,513 e 0,799")
