@@ -136,8 +136,9 @@ async function played(page, console_) {
     const first = await hearPlot(page, 'Diagramma di biforcazione', 'bifurcation_2_8', 2, ['bifurcation', '2.8']);
     // Firefox, in some runs (2 of 5 here), drops about 8 ms of a melody
     // after the page's first, some 0,19 s in, in the page only (a bare Web
-    // Audio tone played four times, in two runs, is whole): the second of the four tones
-    // then measures 1,7 % sharp. Printed there, not held, until that is mended.
+    // Audio tone played four times, in two runs, is whole): the second of
+    // 3,5's four tones then measures 1,7 % sharp. Printed there, not held,
+    // until that is mended.
     for (const r of ['3.2', '3.5']) {
         await attractor.press(a.Pic2(column(Number(r)), 130));
         await hearPlot(page, 'Diagramma di biforcazione', `bifurcation_${r.replace('.', '_')}`, 2, ['bifurcation', r],
