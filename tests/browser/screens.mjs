@@ -92,7 +92,9 @@ export const sensitivity = {
     Command3: control('sensitivity', 'Command3'),
     cmdTraccia: control('sensitivity', 'cmdTraccia'),
     cmdLogistica: control('sensitivity', 'cmdLogistica'),
+    txtR: control('sensitivity', 'txtR'),
     Picture1: plot('sensitivity', 'Picture1'),
+    Picture1Width: plotWidth('sensitivity', 'Picture1'),
 };
 
 export const butterfly = {

@@ -3,6 +3,7 @@
 
 #include "heard_notes.h"
 
+#include "hundredth_iterate.h"
 #include "orbit_value.h"
 #include "orbits_parting.h"
 
@@ -188,6 +189,54 @@ Verdict parabolaGlide(const Recording& recording, double r) {
                          .arg(r)
                          .arg(heard.join(QLatin1Char(' ')))
                          .arg(recording.seconds(), 0, 'f', 3);
+    return verdict;
+}
+
+Verdict traceGlide(const Recording& recording, double r, double width) {
+    Verdict verdict;
+    const long onset = recording.onset();
+    if (onset < 0) {
+        verdict.fault = QStringLiteral("nothing was heard");
+        return verdict;
+    }
+    constexpr double seconds = 4.0;
+    const long end = onset + static_cast<long>(seconds * recordRate);
+    const long window = recordRate / 50;
+    QStringList heard;
+    int checked = 0;
+    for (long at = onset; at + window < end && verdict.fault.isEmpty(); at += window) {
+        const double t = (static_cast<double>(at - onset) + window / 2.0) / (seconds * recordRate);
+        const double x0 = 1e-6 + std::floor(t * width) / width;
+        const double v = logistic::hundredthIterate(r, x0);
+        const double before = logistic::hundredthIterate(r, x0 - 2 / width);
+        const double after = logistic::hundredthIterate(r, x0 + 2 / width);
+        if (std::fabs(before - v) > 0.002 || std::fabs(after - v) > 0.002)
+            continue;
+        const Peak p = peakOf(recording.left, at, window);
+        // One in four of the windows held, for the report.
+        if (checked++ % 4 == 0)
+            heard << QStringLiteral("%1 s: %2 (%3)")
+                         .arg(t * seconds, 0, 'f', 2)
+                         .arg(hertz(p.hertz), hertz(pitch(v)));
+        if (std::fabs(p.hertz / pitch(v) - 1) > 0.03)
+            verdict.fault = QStringLiteral("%1 s: %2 Hz, expected %3")
+                                .arg(t * seconds)
+                                .arg(p.hertz)
+                                .arg(pitch(v));
+    }
+    verdict.heard << QStringLiteral("trace R = %1, %2 columns: %3 steady windows of 20 ms held, "
+                                    "Hz heard (expected) at %4; %5 s")
+                         .arg(r)
+                         .arg(width)
+                         .arg(checked)
+                         .arg(heard.join(QStringLiteral(", ")))
+                         .arg(recording.seconds(), 0, 'f', 3);
+    if (!verdict.fault.isEmpty())
+        return verdict;
+    if (checked <= 10)
+        verdict.fault = QStringLiteral("only %1 steady windows to hold").arg(checked);
+    else if (peakOf(recording.left, end + window, window).rms > 0.01)
+        verdict.fault = QStringLiteral("sound after the four seconds");
     return verdict;
 }
 

@@ -58,6 +58,11 @@ Verdict bifurcationColumn(const Recording& recording, double r);
 // The parabola alone: a two-second glide up to f(r/4) at the middle and down
 // again, along y = r·x·(1 − x).
 Verdict parabolaGlide(const Recording& recording, double r);
+// The hundredth-iterate trace at r on a plot width units across: a
+// four-second glide through the values of its start points (one a unit,
+// from the left edge), then silence. Held where a run of equal values gives
+// the glide a steady pitch.
+Verdict traceGlide(const Recording& recording, double r, double width);
 // The orbits from x0a (older, left channel) and x0b (newer, right), four
 // steps a second: one tone until they part at the step the description
 // names, and beyond.

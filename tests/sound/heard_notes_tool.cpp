@@ -5,6 +5,7 @@
 // the tests that drive the program from outside (the page's):
 //   heard_notes bifurcation R FILE
 //   heard_notes parabola R FILE
+//   heard_notes trace R WIDTH FILE
 //   heard_notes orbits X0_OLDER X0_NEWER FILE
 // FILE holds stereo 16-bit frames at 8 kHz, as parec records them. Prints
 // what was heard; the status is 1 with the fault on standard error, 2 for a
@@ -21,14 +22,16 @@
 int main(int argc, char** argv) {
     const auto usage = [] {
         (void)std::fprintf(stderr, "usage: heard_notes bifurcation|parabola R FILE, "
+                                   "heard_notes trace R WIDTH FILE, "
                                    "heard_notes orbits X0_OLDER X0_NEWER FILE\n");
         return 2;
     };
     if (argc < 4)
         return usage();
     const std::string check = argv[1];
-    const bool orbits = check == "orbits";
-    if (argc != (orbits ? 5 : 4) || (!orbits && check != "bifurcation" && check != "parabola"))
+    // Two numbers before the file, or one.
+    const bool two = check == "orbits" || check == "trace";
+    if (argc != (two ? 5 : 4) || (!two && check != "bifurcation" && check != "parabola"))
         return usage();
     QFile file(QString::fromLocal8Bit(argv[argc - 1]));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -37,10 +40,12 @@ int main(int argc, char** argv) {
     }
     const heard::Recording recording = heard::fromRaw(file.readAll());
     const double first = std::strtod(argv[2], nullptr);
-    const heard::Verdict verdict =
-        orbits                ? heard::orbitsPart(recording, first, std::strtod(argv[3], nullptr))
-        : check == "parabola" ? heard::parabolaGlide(recording, first)
-                              : heard::bifurcationColumn(recording, first);
+    const double second = two ? std::strtod(argv[3], nullptr) : 0;
+    const heard::Verdict verdict = check == "orbits"  ? heard::orbitsPart(recording, first, second)
+                                   : check == "trace" ? heard::traceGlide(recording, first, second)
+                                   : check == "parabola"
+                                       ? heard::parabolaGlide(recording, first)
+                                       : heard::bifurcationColumn(recording, first);
     for (const QString& line : verdict.heard)
         (void)std::printf("%s\n", qPrintable(line));
     if (!verdict.fault.isEmpty()) {

@@ -15,7 +15,6 @@
 #include "frm_attrattori.h"
 #include "frm_oscilla.h"
 #include "heard_notes.h"
-#include "hundredth_iterate.h"
 #include "orbits_parting.h"
 #include "r_from_press.h"
 #include "screens.h"
@@ -40,9 +39,6 @@ struct SoundingServices : fixture::FakeServices {
     platform::AudioOutput audio;
 };
 
-using heard::Peak;
-using heard::peakOf;
-using heard::pitch;
 using heard::Recording;
 using heard::recordRate;
 
@@ -174,29 +170,10 @@ void TstPlotSound::traceGlide() {
     screen.ui.txtR->setText(QStringLiteral("3,57"));
     screen.frm.cmdTraccia_Click();
     platform::PictureBox& picture1 = *screen.ui.Picture1;
-    const Recording heard = hear(picture1, 4.0);
-    const long onset = heard.onset();
-    QVERIFY(onset >= 0);
-    const double width = picture1.ScaleWidth();
-    // The glide's pitch near the middle of a run of equal values is theirs.
-    int checked = 0;
-    const long window = recordRate / 50;
-    for (long at = onset; at + window < onset + 4L * recordRate; at += window) {
-        const double t = (static_cast<double>(at - onset) + window / 2.0) / (4.0 * recordRate);
-        const double x0 = 1e-6 + std::floor(t * width) / width;
-        const double v = logistic::hundredthIterate(3.57, x0);
-        const double before = logistic::hundredthIterate(3.57, x0 - 2 / width);
-        const double after = logistic::hundredthIterate(3.57, x0 + 2 / width);
-        if (std::fabs(before - v) > 0.002 || std::fabs(after - v) > 0.002)
-            continue;
-        const Peak p = peakOf(heard.left, at, window);
-        QVERIFY2(std::fabs(p.hertz / pitch(v) - 1) < 0.03,
-                 qPrintable(
-                     QStringLiteral("t %1: %2 Hz, expected %3").arg(t).arg(p.hertz).arg(pitch(v))));
-        ++checked;
-    }
-    QVERIFY2(checked > 10, qPrintable(QString::number(checked)));
-    QVERIFY(peakOf(heard.left, onset + 4L * recordRate + window, window).rms < 0.01);
+    const heard::Verdict verdict =
+        heard::traceGlide(hear(picture1, 4.0), 3.57, picture1.ScaleWidth());
+    qInfo("%s", qPrintable(verdict.heard.join(QLatin1Char('\n'))));
+    QVERIFY2(verdict.fault.isEmpty(), qPrintable(verdict.fault));
 }
 
 // Two orbits from 0,123 and 0,1231: step by step, four a second, the older in
