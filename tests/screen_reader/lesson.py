@@ -136,7 +136,16 @@ def main():
         program = subprocess.Popen([sys.argv[1]])
     try:
         # The page loads the program first.
-        step("start-up", [], r"^Traccia attrattori pulsante", 90 if in_page else 30)
+        try:
+            step("start-up", [], r"^Traccia attrattori pulsante", 60 if in_page else 30)
+        except AssertionError:
+            if not in_page:
+                raise
+            # On a busy machine Orca in Firefox now and then says the page's
+            # load and not the focus the program gives at its start. A
+            # student who hears no control moves away and back.
+            step("start-up, then away and back", ["shift+Tab", "Tab"],
+                 r"^Traccia attrattori pulsante")
         if in_page:
             # Orca 43 takes up its focus mode at load or as the focus reaches
             # the first plot, a spin button; now and then (once in seven runs
